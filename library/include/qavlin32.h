@@ -1,0 +1,109 @@
+/*
+ * qavlin32.h - the C interface of the Qavlin32 cipher library.
+ *
+ * Every function exists twice: the B member uses the stdcall convention of
+ * 32-bit Windows, the C member cdecl; elsewhere both are plain C functions.
+ * The two members of a pair take the same arguments and behave identically.
+ *
+ * Strings are zero-terminated byte strings; the library treats them as bytes
+ * (the exchanged texts are code page 932 with CR LF line breaks).
+ *
+ * Output buffers belong to the caller and are NOT bounds-checked: no
+ * function receives a buffer size. On success a function copies its whole
+ * result and the terminating zero byte; the caller must pass a buffer of at
+ * least the size given by the constants below. On failure nothing at all is
+ * written to any output argument.
+ *
+ * The library keeps no state between calls apart from the random source of
+ * the key functions. The text functions may run on several threads at once.
+ */
+#ifndef QAVLIN32_H
+#define QAVLIN32_H
+
+#if defined(_WIN32) && !defined(_WIN64)
+#  define QAVLIN_STDCALL __stdcall
+#  define QAVLIN_CDECL __cdecl
+#else
+#  define QAVLIN_STDCALL
+#  define QAVLIN_CDECL
+#endif
+
+#if defined(QAVLIN32_BUILDING) && !defined(_WIN32)
+#  define QAVLIN_API __attribute__((visibility("default")))
+#else
+#  define QAVLIN_API /* exported through exports.def on Windows */
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Result codes. 0 is success; every other value comes with no output. */
+enum {
+    QAVLIN_OK = 0,
+    QAVLIN_ERR_WRONG_PASSWORD = 501,   /* check string does not match the password */
+    QAVLIN_ERR_NO_CIPHERTEXT = 502,    /* no text-encryption header in the input */
+    QAVLIN_ERR_TEXT_TOO_LONG = 503,    /* text above 7127 bytes, textSize 0 or above 7168 */
+    QAVLIN_ERR_DAMAGED = 601,          /* the ciphertext's packed stream is malformed */
+    QAVLIN_ERR_NO_GENERATOR = 701,     /* no generator found, or key size not supported */
+    QAVLIN_ERR_NO_PUBLIC_KEY = 702,    /* no public-key stream header in the input */
+    QAVLIN_ERR_NO_ENCRYPTION_KEY = 703,/* no encryption-key stream header in the input */
+    QAVLIN_ERR_BAD_KEY_NUMBER = 704,   /* a number in a key stream is malformed or out of range */
+    QAVLIN_ERR_BAD_PASSWORD = 705      /* empty password, or one longer than 681 bytes */
+};
+
+/* The value GetThisVersion returns. */
+#define QAVLIN_VERSION 990000
+
+/* Longest text TextEncrypt accepts, in bytes without the terminating zero. */
+#define QAVLIN_MAX_TEXT_LENGTH 7127
+
+/* Length of the web-address line in the closing block of every ciphertext. */
+#define QAVLIN_WEB_ADDRESS_LENGTH 27
+
+/* Payload length bound for a text of n bytes: prefix and check string (57),
+   dictionary (1 + 3 * 74) and two characters per text byte. */
+#define QAVLIN_PAYLOAD_MAX(n) (57 + 223 + 2 * (n))
+
+/* Buffer size, terminating zero included, that holds the ciphertext of any
+   text of n bytes (n <= QAVLIN_MAX_TEXT_LENGTH): header line, payload in
+   lines of 60 characters, closing block. */
+#define QAVLIN_CIPHERTEXT_SIZE(n) \
+    (40 + QAVLIN_PAYLOAD_MAX(n) + 2 * ((QAVLIN_PAYLOAD_MAX(n) + 59) / 60) \
+     + 89 + QAVLIN_WEB_ADDRESS_LENGTH + 1)
+
+/* Buffer size, terminating zero included, that holds the decrypted text of
+   any ciphertext: at most 14335 packed characters of two bytes each. */
+#define QAVLIN_PLAINTEXT_SIZE 28671
+
+/* Always returns QAVLIN_VERSION. */
+QAVLIN_API int QAVLIN_STDCALL GetThisVersionB(void);
+QAVLIN_API int QAVLIN_CDECL GetThisVersionC(void);
+
+/* Encrypts the zero-terminated text with the password into an armoured
+   ciphertext written to outText (QAVLIN_CIPHERTEXT_SIZE(length) bytes).
+   textSize is the text's length plus one; a larger value is taken as that,
+   the text is never read past its terminating zero. reserved is ignored.
+   Returns QAVLIN_OK or QAVLIN_ERR_TEXT_TOO_LONG. */
+QAVLIN_API int QAVLIN_STDCALL TextEncryptB(char *outText, const char *text, int textSize,
+                                           const char *password, int reserved);
+QAVLIN_API int QAVLIN_CDECL TextEncryptC(char *outText, const char *text, int textSize,
+                                         const char *password, int reserved);
+
+/* Finds the first ciphertext anywhere in armouredText and decrypts it with
+   the password into outText (QAVLIN_PLAINTEXT_SIZE bytes suffice for any
+   input). *outLength receives the unpacker's byte count minus one: the text's
+   length when its last packed pair carried the terminating zero, one less
+   otherwise (-1 for the empty text). reserved is ignored.
+   Returns QAVLIN_OK, QAVLIN_ERR_WRONG_PASSWORD, QAVLIN_ERR_NO_CIPHERTEXT or
+   QAVLIN_ERR_DAMAGED; on failure outText and *outLength are untouched. */
+QAVLIN_API int QAVLIN_STDCALL TextDecryptB(char *outText, int *outLength, const char *armouredText,
+                                           const char *password, int reserved);
+QAVLIN_API int QAVLIN_CDECL TextDecryptC(char *outText, int *outLength, const char *armouredText,
+                                         const char *password, int reserved);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QAVLIN32_H */
