@@ -1,0 +1,7 @@
+#pragma once
+
+#include "common/byte_string.h"
+
+// Appends the maker block that closes ciphertexts and public-key streams:
+// CR LF, rule, maker line, web address, rule, CR LF.
+void AppendMakerBlock(CByteString& out);

@@ -1,0 +1,125 @@
+#include "textcipher/digram_packer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double kPairShare = 0.00175;
+constexpr char kFirstCode = '1';
+
+char Base50Digit(std::uint32_t v) { return static_cast<char>(v % 50 + 33); }
+
+}  // namespace
+
+CDigramPacker::CDigramPacker() { Reset(); }
+
+CDigramPacker::~CDigramPacker() = default;
+
+void CDigramPacker::Reset()
+{
+    m_strPacked.Clear();
+    std::fill(std::begin(m_dict), std::end(m_dict), 0u);
+    m_pInput = nullptr;
+    m_nDictCount = 0;
+    m_nCount = 0;
+}
+
+int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
+{
+    Reset();
+    m_pInput = reinterpret_cast<const unsigned char*>(text);
+    m_nCount = textSize - 1;  // textSize 0 wraps to a huge count and is refused
+    if (m_nCount >= kMaxTextPositions) return 601;
+
+    ChooseDictionary();
+
+    const std::uint32_t L = m_nCount;
+    m_strPacked.Reserve(1 + 3 * m_nDictCount + 2 * L);
+    m_strPacked.Append(static_cast<char>(m_nDictCount + 33));
+    for (std::uint32_t k = 0; k < m_nDictCount; ++k) {
+        const std::uint32_t v = m_dict[k];
+        m_strPacked.Append(Base50Digit(v));
+        m_strPacked.Append(Base50Digit(v / 50));
+        m_strPacked.Append(static_cast<char>(v / 2500 + 33));
+    }
+    std::uint32_t i = 0;
+    while (i < L) {
+        const std::uint32_t v = m_pInput[i] * 256u + m_pInput[i + 1];
+        const int j = FindEntry(v);
+        if (j >= 0) {
+            m_strPacked.Append(static_cast<char>(kFirstCode + j));
+            i += 2;
+        } else {
+            m_strPacked.Append(static_cast<char>((m_pInput[i] >> 4) + 33));
+            m_strPacked.Append(static_cast<char>((m_pInput[i] & 15) + 33));
+            i += 1;
+        }
+    }
+    return 0;
+}
+
+void CDigramPacker::ChooseDictionary()
+{
+    const std::uint32_t L = m_nCount;
+    std::vector<std::uint32_t> counts(65536, 0);
+    for (std::uint32_t i = 0; i < L; ++i) ++counts[m_pInput[i] * 256u + m_pInput[i + 1]];
+
+    // Compared in double precision exactly as peers do: at L = 4000 the
+    // bound is 7.0 and a pair needs 8 occurrences.
+    const double bound = static_cast<double>(L) * kPairShare;
+    for (std::uint32_t v = 0; v < 65536 && m_nDictCount < kMaxDictEntries; ++v)
+        if (counts[v] > bound) m_dict[m_nDictCount++] = v;
+}
+
+int CDigramPacker::FindEntry(std::uint32_t v) const
+{
+    // The entries stand in ascending order, so the first match is the only one.
+    const std::uint32_t* end = m_dict + m_nDictCount;
+    const std::uint32_t* at = std::lower_bound(m_dict, end, v);
+    return (at != end && *at == v) ? static_cast<int>(at - m_dict) : -1;
+}
+
+int CDigramPacker::Unpack(const CByteString& stream)
+{
+    Reset();
+    const std::size_t length = stream.Length();
+    if (length >= kMaxPackedLength || length == 0) return Refuse();
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(stream.CStr());
+    m_pInput = s;
+
+    // Every check comes before the dictionary is written, so a refused
+    // stream leaves no partial state behind.
+    const std::uint32_t count = s[0] - 33u;
+    if (s[0] < 33 || count > kMaxDictEntries || 1 + 3 * std::size_t{count} > length) return Refuse();
+    m_nDictCount = count;
+    for (std::uint32_t k = 0; k < count; ++k)
+        m_dict[k] = (s[1 + 3 * k] - 33u) + 50u * (s[2 + 3 * k] - 33u) + 2500u * (s[3 + 3 * k] - 33u);
+
+    std::uint32_t n = 0;
+    m_strPacked.Reserve(2 * length);
+    for (std::size_t i = 1 + 3 * std::size_t{count}; i < length;) {
+        const unsigned char c = s[i];
+        if (c < kFirstCode) {
+            if (i + 1 >= length) return Refuse();
+            m_strPacked.Append(static_cast<char>(((c - 33u) * 16u + (s[i + 1] - 33u)) & 0xFF));
+            i += 2;
+            n += 1;
+        } else {
+            const std::uint32_t j = c - static_cast<std::uint32_t>(kFirstCode);
+            if (j >= count) return Refuse();
+            m_strPacked.Append(static_cast<char>((m_dict[j] >> 8) & 0xFF));
+            m_strPacked.Append(static_cast<char>(m_dict[j] & 0xFF));
+            i += 1;
+            n += 2;
+        }
+    }
+    m_nCount = n;
+    return 0;
+}
+
+int CDigramPacker::Refuse()
+{
+    Reset();
+    return 601;
+}

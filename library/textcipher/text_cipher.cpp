@@ -1,0 +1,50 @@
+#include "textcipher/text_cipher.h"
+
+#include <algorithm>
+
+#include "textcipher/result_codes.h"
+#include "textcipher/stream_armor.h"
+
+CTextCipher::CTextCipher() = default;
+
+CTextCipher::~CTextCipher() = default;
+
+int CTextCipher::Encrypt(const char* text, int textSize, const char* password)
+{
+    // Only the first 7128 bytes are looked at: a longer text is refused
+    // without being read to its end.
+    std::uint32_t length = 0;
+    while (length <= kMaxTextLength && text[length] != 0) ++length;
+    if (length > kMaxTextLength) return RESULT_TEXT_TOO_LONG;
+    if (textSize <= 0 || static_cast<std::uint32_t>(textSize) > CDigramPacker::kMaxTextPositions)
+        return RESULT_TEXT_TOO_LONG;
+
+    // A textSize beyond the terminating zero would make the packer read
+    // past the caller's text; the zero byte is the last one it may take.
+    const std::uint32_t size = std::min(static_cast<std::uint32_t>(textSize), length + 1);
+    if (Pack(text, size) != 0) return RESULT_TEXT_TOO_LONG;
+
+    m_strResult.Clear();
+    SetPassword(password);
+    MakeCheckString();
+    ShiftOut(m_strPacked);
+    m_strResult.Reserve(kHeadLength + m_strCipher.Length());
+    m_strResult.Append(m_strPrefix);
+    m_strResult.Append(m_strCheck);
+    m_strResult.Append(m_strCipher);
+    WriteArmor(m_strResult);
+    return RESULT_OK;
+}
+
+int CTextCipher::Decrypt(const char* armouredText, const char* password)
+{
+    SetPassword(password);
+    MakeCheckString();
+    CByteString payload;
+    if (!CStreamArmor().ExtractAfterHeader(payload, armouredText, HEADER_TEXT_ENCRYPTION))
+        return RESULT_NO_CIPHERTEXT;
+    if (!CheckMatches(payload)) return RESULT_WRONG_PASSWORD;
+    if (!ShiftIn(payload) || Unpack(m_strCipher) != 0) return RESULT_DAMAGED;
+    m_strResult = m_strPacked;
+    return RESULT_OK;
+}
