@@ -51,7 +51,7 @@ void CByteString::Append(const CByteString& s)
     }
 }
 
-void CByteString::Append(char c)
+void CByteString::AppendSlow(char c)
 {
     if (c != 0) Insert(m_nLength, &c, 1);
 }

@@ -23,7 +23,16 @@ public:
     // Appends at most n bytes of s, stopping at a zero byte.
     void Append(const char* s, std::size_t n);
     void Append(const CByteString& s);
-    void Append(char c);
+    void Append(char c)
+    {
+        // The common case of building a text one byte at a time.
+        if (c != 0 && m_nLength + 1 < Size()) {
+            Data()[m_nLength++] = static_cast<unsigned char>(c);
+            Data()[m_nLength] = 0;
+        } else {
+            AppendSlow(c);
+        }
+    }
     void Prepend(const char* s);
     void Prepend(char c);
 
@@ -35,6 +44,7 @@ public:
 
 private:
     void Insert(std::size_t at, const char* s, std::size_t n);
+    void AppendSlow(char c);
 
     std::size_t m_nLength;
 };

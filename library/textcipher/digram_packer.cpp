@@ -1,7 +1,7 @@
 #include "textcipher/digram_packer.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -61,15 +61,29 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
 
 void CDigramPacker::ChooseDictionary()
 {
+    // One pair-count table per thread, all zero between calls: counting
+    // touches at most L entries and exactly those are cleared again, so a
+    // call neither allocates nor clears 65,536 counters nor leaves the text's
+    // pair statistics behind. L < 7168 fits the 16-bit counters.
+    thread_local std::unique_ptr<std::uint16_t[]> t_counts(new std::uint16_t[65536]());
+    std::uint16_t* counts = t_counts.get();
+    bool rowUsed[256] = {};
     const std::uint32_t L = m_nCount;
-    std::vector<std::uint32_t> counts(65536, 0);
-    for (std::uint32_t i = 0; i < L; ++i) ++counts[m_pInput[i] * 256u + m_pInput[i + 1]];
+    for (std::uint32_t i = 0; i < L; ++i) {
+        ++counts[m_pInput[i] * 256u + m_pInput[i + 1]];
+        rowUsed[m_pInput[i]] = true;
+    }
 
-    // Compared in double precision exactly as peers do: at L = 4000 the
-    // bound is 7.0 and a pair needs 8 occurrences.
+    // Ascending v, row by row; compared in double precision exactly as peers
+    // do: at L = 4000 the bound is 7.0 and a pair needs 8 occurrences.
     const double bound = static_cast<double>(L) * kPairShare;
-    for (std::uint32_t v = 0; v < 65536 && m_nDictCount < kMaxDictEntries; ++v)
-        if (counts[v] > bound) m_dict[m_nDictCount++] = v;
+    for (std::uint32_t row = 0; row < 256 && m_nDictCount < kMaxDictEntries; ++row) {
+        if (!rowUsed[row]) continue;
+        for (std::uint32_t v = row * 256; v < row * 256 + 256 && m_nDictCount < kMaxDictEntries; ++v)
+            if (counts[v] > bound) m_dict[m_nDictCount++] = v;
+    }
+
+    for (std::uint32_t i = 0; i < L; ++i) counts[m_pInput[i] * 256u + m_pInput[i + 1]] = 0;
 }
 
 int CDigramPacker::FindEntry(std::uint32_t v) const

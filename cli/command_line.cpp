@@ -1,0 +1,51 @@
+#include "command_line.h"
+
+#include <getopt.h>
+
+#include "errors.h"
+
+namespace {
+
+enum LongOnly { kPasswordFile = 256, kRaw, kVersion };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"output", required_argument, nullptr, 'o'},
+    {"password-file", required_argument, nullptr, kPasswordFile},
+    {"raw", no_argument, nullptr, kRaw},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The option getopt_long stopped at: the long option it just passed, or
+// the short one in optopt (which may stand inside a group like -ro).
+std::string Offending(char* argv[])
+{
+    const std::string word = argv[optind - 1];
+    if (word.starts_with("--")) return word.substr(0, word.find('='));
+    return std::string("-") + static_cast<char>(optopt);
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char* argv[])
+{
+    CommandLine line;
+    opterr = 0;  // the messages are ours, one line each
+    optind = 0;  // start afresh, also on a second call
+    for (;;) {
+        const int c = getopt_long(argc, argv, ":ho:", kOptions, nullptr);
+        if (c == -1) break;
+        switch (c) {
+        case 'h': line.help = true; break;
+        case 'o': line.outputPath = optarg; break;
+        case kPasswordFile: line.passwordFile = optarg; break;
+        case kRaw: line.raw = true; break;
+        case kVersion: line.version = true; break;
+        case ':': throw CliError(ExitStatus::Usage, "option '" + Offending(argv) + "' needs an argument");
+        default: throw CliError(ExitStatus::Usage, "unknown option '" + Offending(argv) + "'");
+        }
+    }
+    line.words.assign(argv + optind, argv + argc);
+    return line;
+}

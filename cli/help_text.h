@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// What --help prints: usage, options, line-break and code-page rules, exit
+// statuses.
+std::string HelpText();
+
+// What --version prints: the program's and the loaded library's versions.
+std::string VersionText();
