@@ -1,0 +1,2 @@
+#include "vector_sources.h"
+bool WriteKeyVectors(std::ostream&) { return true; }

@@ -1,0 +1,16 @@
+#ifndef LUMERIC_BANNERS_H
+#define LUMERIC_BANNERS_H
+
+#include <QString>
+
+// The three banner pictures of the pages, bundled into the program.
+inline const QString kStartBanner = QStringLiteral(":/lumeric/banner_start.png");
+inline const QString kEncryptBanner = QStringLiteral(":/lumeric/banner_encrypt.png");
+inline const QString kDecryptBanner = QStringLiteral(":/lumeric/banner_decrypt.png");
+
+// The status line of a page whose text or password holds a character that
+// code page 932, and so the library, cannot take.
+inline const QString kUnencodableText =
+    QStringLiteral("Shift_JISで表せない文字が含まれています。その文字を削除してください。");
+
+#endif

@@ -1,0 +1,37 @@
+#include "decrypt_page2.h"
+
+#include "ansi_text.h"
+#include "banners.h"
+#include "encrypt_sheet.h"
+#include "wizard_buttons.h"
+
+namespace {
+
+const QString kNextLine = QStringLiteral("「次へ」ボタンを押して、パスワード入力を行います。");
+
+} // namespace
+
+CDecryptPage2::CDecryptPage2(CEncryptSheet* pSheet)
+    : CTextEntryPage(pSheet, QStringLiteral("Lumeric 復号化 1/3"), kDecryptBanner,
+                     QStringLiteral("復号化を施す文章を入力してください。クリップボードから貼り付けたり、"
+                                    "テキストファイルから開くことも可能です。なお、1回で復号可能な"
+                                    "暗号文は1つだけです。"))
+{
+    SetStatusText(kNextLine);
+}
+
+void CDecryptPage2::CheckText()
+{
+    // The library decides whether the ciphertext is acceptable; the page only
+    // keeps back a text that cannot reach the library unchanged.
+    DoDataExchange(true);
+    const bool representable = BoxToAnsi(m_strText).has_value();
+    Sheet()->SetWizardButtons(representable ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_BACK);
+    SetStatusText(representable ? kNextLine : kUnencodableText);
+}
+
+void CDecryptPage2::OnWizardNext()
+{
+    DoDataExchange(true);
+    Sheet()->m_strCipherText = BoxToAnsi(m_strText).value_or(QByteArray());
+}

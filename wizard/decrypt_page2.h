@@ -1,0 +1,19 @@
+#ifndef LUMERIC_DECRYPT_PAGE2_H
+#define LUMERIC_DECRYPT_PAGE2_H
+
+#include "text_entry_page.h"
+
+// Decryption 1/3: the ciphertext, passed whole to the library, which finds
+// the armoured block in it.
+class CDecryptPage2 : public CTextEntryPage {
+    Q_OBJECT
+public:
+    explicit CDecryptPage2(CEncryptSheet* pSheet);
+
+    void OnWizardNext() override;
+
+protected:
+    void CheckText() override;
+};
+
+#endif

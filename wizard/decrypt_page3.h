@@ -1,0 +1,26 @@
+#ifndef LUMERIC_DECRYPT_PAGE3_H
+#define LUMERIC_DECRYPT_PAGE3_H
+
+#include "wizard_page.h"
+
+class QLineEdit;
+
+// Decryption 2/3: the password; its Next runs the decryption.
+class CDecryptPage3 : public CWizardPage {
+    Q_OBJECT
+public:
+    explicit CDecryptPage3(CEncryptSheet* pSheet);
+
+    QString m_strPassword;
+
+    void DoDataExchange(bool bSaveAndValidate) override;
+    void OnSetActive() override;
+    void OnWizardNext() override;
+
+private:
+    void CheckPassword();
+
+    QLineEdit* m_pPassword;
+};
+
+#endif

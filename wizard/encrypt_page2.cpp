@@ -1,0 +1,45 @@
+#include "encrypt_page2.h"
+
+#include "ansi_text.h"
+#include "banners.h"
+#include "encrypt_sheet.h"
+#include "wizard_buttons.h"
+
+namespace {
+
+// The limit keeps the library's processing time short.
+constexpr qsizetype kMaxTextBytes = 4000;
+
+} // namespace
+
+CEncryptPage2::CEncryptPage2(CEncryptSheet* pSheet)
+    : CTextEntryPage(pSheet, QStringLiteral("Lumeric 暗号化 1/3"), kEncryptBanner,
+                     QStringLiteral("暗号化を施す文章を入力してください。クリップボードから貼り付けたり、"
+                                    "テキストファイルから開くことも可能です。なお、処理速度の関係上、"
+                                    "入力可能な文字数は、半角4000文字以内に制限しています。"))
+{
+    SetStatusText(QStringLiteral("「次へ」ボタンを押して、パスワード設定を行います。"));
+}
+
+void CEncryptPage2::CheckText()
+{
+    DoDataExchange(true);
+    const std::optional<QByteArray> ansi = BoxToAnsi(m_strText);
+    if (!ansi) {
+        Sheet()->SetWizardButtons(PSWIZB_BACK);
+        SetStatusText(kUnencodableText);
+    } else if (ansi->size() > kMaxTextBytes) {
+        Sheet()->SetWizardButtons(PSWIZB_BACK);
+        SetStatusText(QStringLiteral("4000文字を超えています。文字数を減らしてください。"));
+    } else {
+        Sheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+        SetStatusText(QStringLiteral("「次へ」ボタンを押して、パスワード設定を行います。"));
+    }
+}
+
+void CEncryptPage2::OnWizardNext()
+{
+    DoDataExchange(true);
+    // Next is enabled only while the text has a code-page-932 form.
+    Sheet()->m_strPlainText = BoxToAnsi(m_strText).value_or(QByteArray());
+}

@@ -1,0 +1,18 @@
+#ifndef LUMERIC_ENCRYPT_PAGE2_H
+#define LUMERIC_ENCRYPT_PAGE2_H
+
+#include "text_entry_page.h"
+
+// Encryption 1/3: the text to encrypt, at most 4000 bytes in code page 932.
+class CEncryptPage2 : public CTextEntryPage {
+    Q_OBJECT
+public:
+    explicit CEncryptPage2(CEncryptSheet* pSheet);
+
+    void OnWizardNext() override;
+
+protected:
+    void CheckText() override;
+};
+
+#endif

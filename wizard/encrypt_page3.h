@@ -1,0 +1,30 @@
+#ifndef LUMERIC_ENCRYPT_PAGE3_H
+#define LUMERIC_ENCRYPT_PAGE3_H
+
+#include "wizard_page.h"
+
+class QLineEdit;
+
+// Encryption 2/3: the password, entered twice; its Next runs the encryption.
+class CEncryptPage3 : public CWizardPage {
+    Q_OBJECT
+public:
+    explicit CEncryptPage3(CEncryptSheet* pSheet);
+
+    // The password handed to the library.
+    QString m_strPassword;
+    // The re-entry, only compared with the password.
+    QString m_strPasswordAgain;
+
+    void DoDataExchange(bool bSaveAndValidate) override;
+    void OnSetActive() override;
+    void OnWizardNext() override;
+
+private:
+    void CheckPassword();
+
+    QLineEdit* m_pPassword;
+    QLineEdit* m_pPasswordAgain;
+};
+
+#endif

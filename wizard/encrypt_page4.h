@@ -1,0 +1,16 @@
+#ifndef LUMERIC_ENCRYPT_PAGE4_H
+#define LUMERIC_ENCRYPT_PAGE4_H
+
+#include "result_page.h"
+
+// Encryption 3/3: the ciphertext.
+class CEncryptPage4 : public CResultPage {
+    Q_OBJECT
+public:
+    explicit CEncryptPage4(CEncryptSheet* pSheet);
+
+protected:
+    const QByteArray& SheetResult() const override;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef LUMERIC_ENCRYPT_PAGE5_H
+#define LUMERIC_ENCRYPT_PAGE5_H
+
+#include "wizard_page.h"
+
+class QGridLayout;
+
+// The finish page of both branches: the version line and the two credits,
+// each with a logo and a web address that open in the browser.
+class CEncryptPage5 : public CWizardPage {
+    Q_OBJECT
+public:
+    explicit CEncryptPage5(CEncryptSheet* pSheet);
+
+    // The program maker's and the library maker's pages.
+    static const QString kMakerAddress;
+    static const QString kLibraryMakerAddress;
+
+    void OnSetActive() override;
+
+private:
+    void AddCredit(QGridLayout* grid, int row, const QString& logo, const QString& name,
+                   const QString& credit, const QString& address);
+};
+
+#endif

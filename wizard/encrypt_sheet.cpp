@@ -1,0 +1,161 @@
+#include "encrypt_sheet.h"
+
+#include "desktop_services.h"
+#include "help_window.h"
+#include "wizard_buttons.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+CEncryptSheet::CEncryptSheet(std::unique_ptr<CDesktopServices> pDesktop,
+                             const QString& libraryPath)
+    : m_page1(this), m_pDesktop(pDesktop ? std::move(pDesktop)
+                                         : std::make_unique<CDesktopServices>()),
+      m_strLibraryPath(libraryPath.isEmpty()
+                           ? QCoreApplication::applicationDirPath() + QStringLiteral("/Qavlin32")
+                           : libraryPath),
+      m_pStack(new QStackedWidget(this))
+{
+    setWindowTitle(QStringLiteral("Lumeric"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/lumeric/lumeric16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/lumeric/lumeric32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+
+    // Every page object lives in the stack for the sheet's whole life, so
+    // the dialog has one size for all pages; which of them belong to the
+    // sheet, and in which order, is m_pages.
+    m_pStack->addWidget(&m_page1);
+    for (CWizardPage* page : m_page1.BranchPages())
+        m_pStack->addWidget(page);
+
+    m_pBack = AddButton(QStringLiteral("back"), QStringLiteral("< 戻る(&B)"));
+    m_pNext = AddButton(QStringLiteral("next"), QStringLiteral("次へ(&N) >"));
+    m_pFinish = AddButton(QStringLiteral("finish"), QStringLiteral("完了"));
+    m_pCancel = AddButton(QStringLiteral("cancel"), QStringLiteral("キャンセル"));
+    m_pHelp = AddButton(QStringLiteral("help"), QStringLiteral("ヘルプ"));
+    m_pFinish->hide();
+    m_pBack->setEnabled(false);
+    m_pNext->setEnabled(false);
+    m_pNext->setDefault(true);
+    connect(m_pBack, &QPushButton::clicked, this, &CEncryptSheet::OnBack);
+    connect(m_pNext, &QPushButton::clicked, this, &CEncryptSheet::OnNext);
+    connect(m_pFinish, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pHelp, &QPushButton::clicked, this, &CEncryptSheet::OnHelp);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_pBack);
+    buttons->addWidget(m_pNext);
+    buttons->addWidget(m_pFinish);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_pCancel);
+    buttons->addWidget(m_pHelp);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pStack, 1);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+
+    AddPage(&m_page1);
+    Activate(0);
+}
+
+CEncryptSheet::~CEncryptSheet()
+{
+    // The page objects are members; take them out of the stack before they
+    // are destroyed so that the stack never refers to a destroyed page.
+    for (CWizardPage* page : m_page1.BranchPages())
+        m_pStack->removeWidget(page);
+    m_pStack->removeWidget(&m_page1);
+}
+
+QPushButton* CEncryptSheet::AddButton(const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void CEncryptSheet::AddPage(CWizardPage* pPage)
+{
+    pPage->MarkAdded();
+    m_pages.append(pPage);
+}
+
+void CEncryptSheet::RemovePage(int index)
+{
+    m_pages.removeAt(index);
+}
+
+void CEncryptSheet::SetWizardButtons(int flags)
+{
+    QMetaObject::invokeMethod(this, [this, flags] { ApplyWizardButtons(flags); },
+                              Qt::QueuedConnection);
+}
+
+void CEncryptSheet::ApplyWizardButtons(int flags)
+{
+    m_pBack->setEnabled((flags & PSWIZB_BACK) != 0);
+    const bool finish = (flags & PSWIZB_FINISH) != 0;
+    m_pFinish->setVisible(finish);
+    m_pNext->setVisible(!finish);
+    m_pNext->setEnabled((flags & PSWIZB_NEXT) != 0);
+    (finish ? m_pFinish : m_pNext)->setDefault(true);
+}
+
+void CEncryptSheet::Activate(int index)
+{
+    m_nActive = index;
+    CWizardPage* page = m_pages.at(index);
+    setWindowTitle(page->Title());
+    page->PrepareToShow();
+    m_pStack->setCurrentWidget(page);
+    page->OnSetActive();
+}
+
+void CEncryptSheet::OnBack()
+{
+    if (m_nActive == 0)
+        return;
+    GetActivePage()->DoDataExchange(true);
+    Activate(m_nActive - 1);
+}
+
+void CEncryptSheet::OnNext()
+{
+    // A disabled Next does nothing, however it was reached.
+    if (!m_pNext->isEnabled() || !m_pNext->isVisible())
+        return;
+    CWizardPage* page = GetActivePage();
+    page->OnWizardNext();
+    page->DoDataExchange(true);
+    if (m_nActive + 1 < GetPageCount())
+        Activate(m_nActive + 1);
+}
+
+void CEncryptSheet::OnHelp()
+{
+    m_pDesktop->OpenHelp(this, CHelpWindow::FirstPage());
+}
+
+void CEncryptSheet::StoreCallOutcome(std::optional<int> code, const QByteArray& result,
+                                     QByteArray* pTarget)
+{
+    if (!code)
+        return; // the library could not be loaded: nothing changes
+    m_bSucceeded = *code == 0 ? 1 : 0;
+    if (m_bSucceeded)
+        *pTarget = result;
+}

@@ -1,0 +1,25 @@
+#ifndef LUMERIC_LIBRARY_CALL_H
+#define LUMERIC_LIBRARY_CALL_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// One run of the cipher library: load it from libraryPath, look up the
+// export by name, make exactly one call, unload it again.
+//
+// The result is nothing when the library cannot be loaded; otherwise the
+// library's result code (0 is success), or kMissingExport when the library
+// lacks the export. On success *pResult holds the library's zero-terminated
+// result text; on any failure it is left alone.
+
+inline constexpr int kMissingExport = -1;
+
+std::optional<int> TextEncryptOnce(const QString& libraryPath, const QByteArray& text,
+                                   const QByteArray& password, QByteArray* pResult);
+
+std::optional<int> TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
+                                   const QByteArray& password, QByteArray* pResult);
+
+#endif

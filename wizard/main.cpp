@@ -1,0 +1,7 @@
+#include "wizard_app.h"
+
+int main()
+{
+    CWizardApp app;
+    return app.InitInstance();
+}

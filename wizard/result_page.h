@@ -1,0 +1,42 @@
+#ifndef LUMERIC_RESULT_PAGE_H
+#define LUMERIC_RESULT_PAGE_H
+
+#include "wizard_page.h"
+
+#include <QByteArray>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The last page of a branch: the library's result in a read-only box, to be
+// copied or saved, or the failure message when the call failed.
+class CResultPage : public CWizardPage {
+    Q_OBJECT
+public:
+    CResultPage(CEncryptSheet* pSheet, const QString& title, const QString& bannerResource,
+                const QString& description, const QString& failure);
+
+    // The result exactly as the library gave it (code page 932 bytes).
+    QByteArray m_strText;
+
+    void DoDataExchange(bool bSaveAndValidate) override;
+    void OnSetActive() override;
+
+    QPlainTextEdit* Box() const { return m_pBox; }
+
+protected:
+    // The sheet member that holds this branch's result.
+    virtual const QByteArray& SheetResult() const = 0;
+
+private:
+    void OnSave();
+
+    QString m_strFailure;
+    QLabel* m_pDescription;
+    QPlainTextEdit* m_pBox;
+    QPushButton* m_pCopy;
+    QPushButton* m_pSave;
+};
+
+#endif

@@ -1,0 +1,12 @@
+#ifndef LUMERIC_WIZARD_BUTTONS_H
+#define LUMERIC_WIZARD_BUTTONS_H
+
+// The wizard buttons a page can ask its sheet to enable, combined with |.
+// The values are those of the property-sheet wizards this program follows.
+enum : int {
+    PSWIZB_BACK = 1,
+    PSWIZB_NEXT = 2,
+    PSWIZB_FINISH = 4
+};
+
+#endif
