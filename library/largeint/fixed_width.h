@@ -1,0 +1,120 @@
+#pragma once
+// The fixed-width base-65536 engine (spec Part 2.3): free functions on
+// caller-provided arrays of FIXED_DIGITS (512) words, least significant digit
+// first, that compute quotients, remainders and modular powers. No state, no
+// heap.
+//
+// Range reporting. Part 2.3 defines no error results; its limits are
+// preconditions. Here every function is defined for every input and never
+// reads or writes outside the 512 words of its arrays (nor the text it is
+// given, read up to its terminating zero):
+// * Each word is read modulo 65536 (upper 16 bits ignored); every word a
+//   function writes holds 0..65535.
+// * The functions that can leave the engine's range return bool: true when
+//   the result is exact, false when it is not (what the array then holds is
+//   stated per function). A caller that must not go on with a wrong value
+//   (the key system) tests it.
+// * The sufficient condition of Part 2.3 for FixedPowMod (base and modulus
+//   below 2^4088, modulus nonzero) is checked up front: outside it
+//   FixedPowMod computes nothing and returns false.
+//
+// Division by zero (FixedDivMod, FixedDivSmall, DivideViaFixed,
+// RemainderViaFixed): quotient 0; FixedDivMod's remainder is the dividend;
+// the remainder of the CLargeInt functions is the dividend (x % 0 == x).
+
+#include <cstdint>
+
+#include "largeint/large_int.h"
+
+class CByteString;
+
+constexpr int FIXED_DIGITS = 512;
+using FixedNum = std::uint32_t[FIXED_DIGITS];
+
+// Bits of the largest value FixedPowMod accepts as base or modulus:
+// both must be below 2^FIXED_POWMOD_MAX_BITS.
+constexpr int FIXED_POWMOD_MAX_BITS = 4088;
+// Buffer size that holds the decimal text of any FixedNum (2467 digits
+// for 2^8192 - 1) with its terminating zero.
+constexpr int FIXED_DECIMAL_SIZE = 2468;
+
+// a = 0.
+void FixedClear(FixedNum& a);
+// -1, 0, 1 for a < b, a == b, a > b.
+int FixedCompare(const FixedNum& a, const FixedNum& b);
+// Index of the highest nonzero digit (0 for zero).
+int FixedTopIndex(const FixedNum& a);
+// a = a + b. false: the sum reached 2^8192; a holds it modulo 2^8192.
+bool FixedAdd(FixedNum& a, const FixedNum& b);
+// a = a - b. false: a < b; a then holds a - b + 2^8192.
+bool FixedSub(FixedNum& a, const FixedNum& b);
+// a = a * k for any k (Part 2.3 uses 0..65535). false: the product reached
+// 2^8192; a holds it modulo 2^8192.
+bool FixedMulSmall(FixedNum& a, std::uint32_t k);
+// a = a / k, returns a mod k, for any k >= 1 (Part 2.3 uses 1..65536).
+// k == 0: a becomes 0 and the function returns 0.
+std::uint32_t FixedDivSmall(FixedNum& a, std::uint32_t k);
+// a = a * b. false: the product reached 2^8192; a holds its low 512 digits.
+bool FixedMul(FixedNum& a, const FixedNum& b);
+// q = a / d, r = a mod d, exact for every a (the normalised dividend is kept
+// in a work array one digit wider than a FixedNum). d is not changed (Part
+// 2.3 lets the routine change it and restore it). q and r may be the same
+// arrays as a or d; if q and r are the same array it receives r.
+// d == 0: q = 0, r = a, returns false.
+bool FixedDivMod(const FixedNum& a, const FixedNum& d, FixedNum& q, FixedNum& r);
+// a shifted left / right by s bits, 0 <= s <= 15. Another s: a unchanged,
+// false. ShiftLeft: false also when bits leave digit 511 (they are lost).
+bool FixedShiftLeft(FixedNum& a, int s);
+bool FixedShiftRight(FixedNum& a, int s);
+// result = base^exponent mod modulus by Part 2.3's binary exponentiation
+// from the low bit (exponent 0 gives 1, even for modulus 1; the base is not
+// reduced before the first squaring; the final step reduces).
+// false, result 0 and nothing computed: modulus zero, or base or modulus at
+// or above 2^4088 (Part 2.3's range). result may be one of the operands.
+bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponent,
+                 const FixedNum& modulus);
+// a = value of a decimal text read from its last character to its first.
+// A leading '-' counts as the factor -3 of Part 2.3 (the texts "-32" and
+// "-24702" give 4294967028 and 4294691998), which the key system relies on.
+// The empty text and a null pointer give 0. false, a = 0: a character other
+// than '0'..'9' (apart from that leading '-'), or a value of 2^8192 or more.
+bool FixedFromDecimal(FixedNum& a, const char* pszText);
+// digits = the base-10000 digits of a, least significant first (512 words).
+// A FixedNum can have up to 617 base-10000 digits: false when a is 10^2048
+// or more, digits then holds the low 512 of them.
+bool FixedToBase10000(const FixedNum& a, FixedNum& digits);
+// Writes the decimal text of a ("0" for zero) with its terminating zero into
+// pszDest (FIXED_DECIMAL_SIZE bytes); returns the text's length.
+int FixedToDecimal(char* pszDest, const FixedNum& a);
+// The same into the library's byte string (Part 2.3's form).
+void FixedToDecimal(CByteString& strDest, const FixedNum& a);
+// strDest = decimal text of a^b mod c, the three texts read with
+// FixedFromDecimal. false (and the text "0"): a text is not readable, or
+// FixedPowMod is out of range.
+bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, const char* pszC);
+
+// ---------------------------------------------------------------------------
+// CLargeInt division and remainder (the operators / and % and /=).
+// The result is the one the decimal round trip of Part 2.3 gives for
+// non-negative operands; the operands are moved into the engine directly
+// from their base-10000 digits, without building the texts. For signs, zero
+// divisors and marked operands see large_int.h: truncation toward zero,
+// x / 0 = 0, x % 0 = x, a marked operand gives a marked result.
+CLargeInt DivideViaFixed(CLargeInt x, CLargeInt y);
+CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y);
+// The same, reporting failure: false for a zero divisor or a marked operand
+// (the result is then the one DivideViaFixed / RemainderViaFixed gives).
+bool TryDivideViaFixed(CLargeInt x, CLargeInt y, CLargeInt& quotient);
+bool TryRemainderViaFixed(CLargeInt x, CLargeInt y, CLargeInt& remainder);
+
+// ---------------------------------------------------------------------------
+// Conversions between CLargeInt and FixedNum, for PowMod.
+// a = |x|; false (a = 0) for a marked x.
+bool FixedFromLargeIntMagnitude(FixedNum& a, const CLargeInt& x);
+// a = the value FixedFromDecimal gives for x's decimal text: |x| for x >= 0,
+// |x| + T(L) for x < 0 (L decimal digits; the leading '-' read as the factor
+// -3). false (a = 0) for a marked x.
+bool FixedFromLargeIntText(FixedNum& a, const CLargeInt& x);
+// The CLargeInt of a (the text constructor of FixedToDecimal's text): a
+// value above the capacity (10^1640 or more) gives the marker -3.
+CLargeInt LargeIntFromFixed(const FixedNum& a);

@@ -1,0 +1,369 @@
+// CLargeInt construction, arithmetic and comparison (spec Part 2.1). The
+// decimal text is in large_int_text.cpp, division and remainder in
+// fixed_width.cpp.
+#include "largeint/large_int.h"
+
+#include <cstring>
+
+#include "largeint/fixed_width.h"
+
+namespace {
+
+// The length to use as a loop bound: a marker counts as no digits.
+inline int UsedLength(int nLength) { return nLength > 0 ? nLength : 0; }
+
+inline int SignOrOne(int nSign) { return nSign != 0 ? nSign : 1; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction and assignment
+
+CLargeInt::CLargeInt() : m_nSign(0), m_nLength(0), m_nDigit{}, m_pszText(nullptr) {}
+
+CLargeInt::CLargeInt(int nValue) : CLargeInt()
+{
+    if (nValue == 0) return;
+    m_nSign = nValue > 0 ? 1 : -1;
+    // The magnitude in 64 bits: the most negative int has no 32-bit form.
+    std::int64_t nMagnitude = nValue;
+    if (nMagnitude < 0) nMagnitude = -nMagnitude;
+    if (nMagnitude >= 100000000) {
+        m_nDigit[2] = static_cast<std::int32_t>(nMagnitude / 100000000);
+        m_nDigit[1] = static_cast<std::int32_t>((nMagnitude % 100000000) / 10000);
+        m_nDigit[0] = static_cast<std::int32_t>(nMagnitude % 10000);
+        m_nLength = 3;
+    } else if (nMagnitude >= 10000) {
+        m_nDigit[1] = static_cast<std::int32_t>(nMagnitude / 10000);
+        m_nDigit[0] = static_cast<std::int32_t>(nMagnitude % 10000);
+        m_nLength = 2;
+    } else {
+        m_nDigit[0] = static_cast<std::int32_t>(nMagnitude);
+        m_nLength = 1;
+    }
+}
+
+CLargeInt::CLargeInt(const char* pszText) : CLargeInt() { ReadText(pszText); }
+
+CLargeInt::CLargeInt(const CLargeInt& other)
+    : m_nSign(other.m_nSign), m_nLength(other.m_nLength), m_pszText(nullptr)
+{
+    // The source's slots beyond its length are zero (a marked value has all
+    // digits zero), so copying the whole array keeps the invariant.
+    std::memcpy(m_nDigit, other.m_nDigit, sizeof m_nDigit);
+}
+
+CLargeInt::~CLargeInt() { delete[] m_pszText; }
+
+CLargeInt& CLargeInt::operator=(const CLargeInt& other)
+{
+    if (this != &other) {
+        m_nSign = other.m_nSign;
+        m_nLength = other.m_nLength;
+        std::memcpy(m_nDigit, other.m_nDigit, sizeof m_nDigit);
+    }
+    return *this;
+}
+
+CLargeInt& CLargeInt::operator=(int nValue) { return *this = CLargeInt(nValue); }
+
+CLargeInt& CLargeInt::operator=(const char* pszText) { return *this = CLargeInt(pszText); }
+
+void CLargeInt::SetZero()
+{
+    m_nSign = 0;
+    m_nLength = 0;
+    std::memset(m_nDigit, 0, sizeof m_nDigit);
+}
+
+void CLargeInt::StripTop()
+{
+    int n = m_nLength;
+    while (n > 0 && m_nDigit[n - 1] == 0) --n;
+    m_nLength = n;
+    if (n == 0) m_nSign = 0;
+}
+
+CLargeInt CLargeInt::Marked(int nSign, int nMarker)
+{
+    CLargeInt r;
+    r.m_nSign = SignOrOne(nSign);
+    r.m_nLength = nMarker == LI_ERR_ADDSUB_OVERFLOW ? LI_ERR_ADDSUB_OVERFLOW : LI_ERR_MUL_OVERFLOW;
+    return r;
+}
+
+CLargeInt CLargeInt::FromBase10000(int nSign, const std::uint32_t* digits, int nCount)
+{
+    CLargeInt r;
+    int n = nCount;
+    while (n > 0 && digits[n - 1] == 0) --n;
+    if (n == 0) return r;
+    if (n > LARGEINT_MAX_DIGITS) return Marked(nSign, LI_ERR_MUL_OVERFLOW);
+    for (int i = 0; i < n; ++i) r.m_nDigit[i] = static_cast<std::int32_t>(digits[i] % 10000);
+    r.m_nLength = n;
+    r.m_nSign = SignOrOne(nSign);
+    r.StripTop();
+    return r;
+}
+
+int CLargeInt::ToInt() const { return m_nDigit[1] * 10000 + m_nDigit[0]; }
+
+int CLargeInt::GetDigit(int i) const
+{
+    return i >= 0 && i < LARGEINT_MAX_DIGITS ? m_nDigit[i] : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Magnitude routines
+
+int CLargeInt::CompareMagnitude(const CLargeInt& x, const CLargeInt& y)
+{
+    const int lenA = UsedLength(x.m_nLength);
+    const int lenB = UsedLength(y.m_nLength);
+    if (lenA > lenB) return 1;
+    if (lenA < lenB) return -1;
+    for (int i = lenA - 1; i >= 0; --i) {
+        if (x.m_nDigit[i] != y.m_nDigit[i]) return x.m_nDigit[i] > y.m_nDigit[i] ? 1 : -1;
+    }
+    return 0;
+}
+
+namespace {
+
+// a += b on digit vectors; false when the sum needs a 411th digit (a is then
+// left partly changed; the caller discards it).
+bool AddMagnitude(std::int32_t* a, int& lenA, const std::int32_t* b, int lenB)
+{
+    const int n = lenA > lenB ? lenA : lenB;
+    std::int32_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        std::int32_t s = a[i] + b[i] + carry;
+        carry = s >= LARGEINT_BASE ? 1 : 0;
+        a[i] = s - carry * LARGEINT_BASE;
+    }
+    if (carry) {
+        if (n >= LARGEINT_MAX_DIGITS) return false;
+        a[n] = 1;
+        lenA = n + 1;
+    } else {
+        lenA = n;
+    }
+    return true;
+}
+
+// a -= b for |a| > |b|; the new length is one more than the highest nonzero
+// digit.
+void SubtractMagnitude(std::int32_t* a, int& lenA, const std::int32_t* b)
+{
+    std::int32_t borrow = 0;
+    for (int i = 0; i < lenA; ++i) {
+        std::int32_t d = a[i] - b[i] - borrow;
+        borrow = d < 0 ? 1 : 0;
+        a[i] = d + borrow * LARGEINT_BASE;
+    }
+    int n = lenA;
+    while (n > 0 && a[n - 1] == 0) --n;
+    lenA = n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Addition, subtraction, multiplication
+
+CLargeInt CLargeInt::Add(const CLargeInt& x, const CLargeInt& y)
+{
+    if (x.HasErrorMarker()) return Marked(x.m_nSign, x.m_nLength);
+    if (y.HasErrorMarker()) return Marked(y.m_nSign, y.m_nLength);
+    if (x.m_nSign == y.m_nSign) {
+        CLargeInt r(x);
+        int len = r.m_nLength;
+        if (!AddMagnitude(r.m_nDigit, len, y.m_nDigit, y.m_nLength))
+            return Marked(x.m_nSign, LI_ERR_ADDSUB_OVERFLOW);
+        r.m_nLength = len;
+        return r;
+    }
+    const int c = CompareMagnitude(x, y);
+    if (c == 0) return CLargeInt();
+    const CLargeInt& big = c > 0 ? x : y;
+    const CLargeInt& small = c > 0 ? y : x;
+    CLargeInt r(big);
+    int len = r.m_nLength;
+    SubtractMagnitude(r.m_nDigit, len, small.m_nDigit);
+    r.m_nLength = len;
+    return r;
+}
+
+CLargeInt CLargeInt::Subtract(const CLargeInt& x, const CLargeInt& y)
+{
+    if (x.HasErrorMarker()) return Marked(x.m_nSign, x.m_nLength);
+    if (y.HasErrorMarker()) return Marked(-y.m_nSign, y.m_nLength);
+    if (y.m_nSign == 0) return x;
+    if (x.m_nSign == 0) {
+        CLargeInt r(y);
+        r.m_nSign = -y.m_nSign;
+        return r;
+    }
+    if (x.m_nSign != y.m_nSign) {
+        CLargeInt r(x);
+        int len = r.m_nLength;
+        if (!AddMagnitude(r.m_nDigit, len, y.m_nDigit, y.m_nLength))
+            return Marked(x.m_nSign, LI_ERR_ADDSUB_OVERFLOW);
+        r.m_nLength = len;
+        return r;
+    }
+    const int c = CompareMagnitude(x, y);
+    if (c == 0) return CLargeInt();
+    CLargeInt r(c > 0 ? x : y);
+    int len = r.m_nLength;
+    SubtractMagnitude(r.m_nDigit, len, (c > 0 ? y : x).m_nDigit);
+    r.m_nLength = len;
+    r.m_nSign = c > 0 ? x.m_nSign : -x.m_nSign;
+    return r;
+}
+
+CLargeInt CLargeInt::Multiply(const CLargeInt& x, const CLargeInt& y)
+{
+    if (x.HasErrorMarker()) return Marked(x.m_nSign * SignOrOne(y.m_nSign), x.m_nLength);
+    if (y.HasErrorMarker()) return Marked(y.m_nSign * SignOrOne(x.m_nSign), y.m_nLength);
+    if (x.m_nSign == 0 || y.m_nSign == 0) return CLargeInt();
+    const int nSign = x.m_nSign * y.m_nSign;
+    const int lenX = x.m_nLength;
+    const int lenY = y.m_nLength;
+    const int L = lenX + lenY;
+    if (L > LARGEINT_MAX_DIGITS + 1) return Marked(nSign, LI_ERR_MUL_OVERFLOW);
+
+    // Exact column sums: each column gains at most 410 products below 10^8,
+    // so 64 bits hold it; the carry pass folds everything into base 10000.
+    std::uint64_t column[LARGEINT_MAX_DIGITS + 1];
+    std::memset(column, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(L));
+    for (int i = 0; i < lenX; ++i) {
+        const std::uint64_t xi = static_cast<std::uint64_t>(x.m_nDigit[i]);
+        if (xi == 0) continue;
+        std::uint64_t* col = column + i;
+        for (int j = 0; j < lenY; ++j) col[j] += xi * static_cast<std::uint64_t>(y.m_nDigit[j]);
+    }
+    for (int k = 0; k < L - 1; ++k) {
+        column[k + 1] += column[k] / LARGEINT_BASE;
+        column[k] %= LARGEINT_BASE;
+    }
+    int n = L;
+    while (n > 1 && column[n - 1] == 0) --n;
+    // The product is below 10000^L, so the top column is a digit now; the
+    // product fits when it has at most 410 digits.
+    if (n > LARGEINT_MAX_DIGITS)
+        return Marked(nSign, LI_ERR_MUL_OVERFLOW);
+    CLargeInt r;
+    for (int k = 0; k < n; ++k) r.m_nDigit[k] = static_cast<std::int32_t>(column[k]);
+    r.m_nLength = n;
+    r.m_nSign = nSign;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Comparison
+
+bool CLargeInt::Equal(const CLargeInt& x, const CLargeInt& y)
+{
+    if (x.m_nSign != y.m_nSign || x.m_nLength != y.m_nLength) return false;
+    return CompareMagnitude(x, y) == 0;
+}
+
+bool CLargeInt::Less(const CLargeInt& x, const CLargeInt& y)
+{
+    if (x.m_nSign != y.m_nSign) return x.m_nSign < y.m_nSign;
+    if (x.m_nSign == 0) return false;
+    // Equal nonzero signs. A marked value lies beyond every normal value in
+    // the direction of its sign; two marked values are not ordered.
+    const bool mx = x.HasErrorMarker();
+    const bool my = y.HasErrorMarker();
+    int c;
+    if (mx || my) {
+        if (mx && my) return false;
+        c = mx ? 1 : -1;
+    } else {
+        c = CompareMagnitude(x, y);
+    }
+    return x.m_nSign > 0 ? c < 0 : c > 0;
+}
+
+// ---------------------------------------------------------------------------
+// Compound assignment
+
+CLargeInt CLargeInt::operator+=(CLargeInt y) { *this = Add(*this, y); return *this; }
+CLargeInt CLargeInt::operator+=(int y) { *this = Add(*this, CLargeInt(y)); return *this; }
+CLargeInt CLargeInt::operator-=(CLargeInt y) { *this = Subtract(*this, y); return *this; }
+CLargeInt CLargeInt::operator-=(int y) { *this = Subtract(*this, CLargeInt(y)); return *this; }
+CLargeInt CLargeInt::operator*=(CLargeInt y) { *this = Multiply(*this, y); return *this; }
+CLargeInt CLargeInt::operator*=(int y) { *this = Multiply(*this, CLargeInt(y)); return *this; }
+CLargeInt CLargeInt::operator/=(CLargeInt y) { *this = DivideViaFixed(*this, y); return *this; }
+CLargeInt CLargeInt::operator/=(int y) { *this = DivideViaFixed(*this, CLargeInt(y)); return *this; }
+
+// ---------------------------------------------------------------------------
+// Operator forms
+
+CLargeInt operator+(CLargeInt x, CLargeInt y) { return CLargeInt::Add(x, y); }
+CLargeInt operator+(CLargeInt x, int y) { return CLargeInt::Add(x, CLargeInt(y)); }
+CLargeInt operator+(CLargeInt x, const char* y) { return CLargeInt::Add(x, CLargeInt(y)); }
+CLargeInt operator+(int x, CLargeInt y) { return CLargeInt::Add(CLargeInt(x), y); }
+CLargeInt operator+(const char* x, CLargeInt y) { return CLargeInt::Add(CLargeInt(x), y); }
+
+CLargeInt operator-(CLargeInt x, CLargeInt y) { return CLargeInt::Subtract(x, y); }
+CLargeInt operator-(CLargeInt x, int y) { return CLargeInt::Subtract(x, CLargeInt(y)); }
+CLargeInt operator-(CLargeInt x, const char* y) { return CLargeInt::Subtract(x, CLargeInt(y)); }
+CLargeInt operator-(int x, CLargeInt y) { return CLargeInt::Subtract(CLargeInt(x), y); }
+CLargeInt operator-(const char* x, CLargeInt y) { return CLargeInt::Subtract(CLargeInt(x), y); }
+
+CLargeInt operator*(CLargeInt x, CLargeInt y) { return CLargeInt::Multiply(x, y); }
+CLargeInt operator*(CLargeInt x, int y) { return CLargeInt::Multiply(x, CLargeInt(y)); }
+CLargeInt operator*(CLargeInt x, const char* y) { return CLargeInt::Multiply(x, CLargeInt(y)); }
+CLargeInt operator*(int x, CLargeInt y) { return CLargeInt::Multiply(CLargeInt(x), y); }
+CLargeInt operator*(const char* x, CLargeInt y) { return CLargeInt::Multiply(CLargeInt(x), y); }
+
+CLargeInt operator/(CLargeInt x, CLargeInt y) { return DivideViaFixed(x, y); }
+CLargeInt operator/(CLargeInt x, int y) { return DivideViaFixed(x, CLargeInt(y)); }
+CLargeInt operator/(CLargeInt x, const char* y) { return DivideViaFixed(x, CLargeInt(y)); }
+CLargeInt operator/(int x, CLargeInt y) { return DivideViaFixed(CLargeInt(x), y); }
+CLargeInt operator/(const char* x, CLargeInt y) { return DivideViaFixed(CLargeInt(x), y); }
+
+CLargeInt operator%(CLargeInt x, CLargeInt y) { return RemainderViaFixed(x, y); }
+CLargeInt operator%(CLargeInt x, int y) { return RemainderViaFixed(x, CLargeInt(y)); }
+CLargeInt operator%(CLargeInt x, const char* y) { return RemainderViaFixed(x, CLargeInt(y)); }
+CLargeInt operator%(int x, CLargeInt y) { return RemainderViaFixed(CLargeInt(x), y); }
+CLargeInt operator%(const char* x, CLargeInt y) { return RemainderViaFixed(CLargeInt(x), y); }
+
+bool operator==(CLargeInt x, CLargeInt y) { return CLargeInt::Equal(x, y); }
+bool operator==(CLargeInt x, int y) { return CLargeInt::Equal(x, CLargeInt(y)); }
+bool operator==(CLargeInt x, const char* y) { return CLargeInt::Equal(x, CLargeInt(y)); }
+bool operator==(int x, CLargeInt y) { return CLargeInt::Equal(y, CLargeInt(x)); }
+bool operator==(const char* x, CLargeInt y) { return CLargeInt::Equal(y, CLargeInt(x)); }
+
+bool operator!=(CLargeInt x, CLargeInt y) { return !(x == y); }
+bool operator!=(CLargeInt x, int y) { return !(x == y); }
+bool operator!=(CLargeInt x, const char* y) { return !(x == y); }
+bool operator!=(int x, CLargeInt y) { return !(x == y); }
+bool operator!=(const char* x, CLargeInt y) { return !(x == y); }
+
+bool operator<(CLargeInt x, CLargeInt y) { return CLargeInt::Less(x, y); }
+bool operator<(CLargeInt x, int y) { return CLargeInt::Less(x, CLargeInt(y)); }
+bool operator<(CLargeInt x, const char* y) { return CLargeInt::Less(x, CLargeInt(y)); }
+bool operator<(int x, CLargeInt y) { return y > x; }
+bool operator<(const char* x, CLargeInt y) { return y > x; }
+
+bool operator>(CLargeInt x, CLargeInt y) { return CLargeInt::Less(y, x); }
+bool operator>(CLargeInt x, int y) { return CLargeInt::Less(CLargeInt(y), x); }
+bool operator>(CLargeInt x, const char* y) { return CLargeInt::Less(CLargeInt(y), x); }
+bool operator>(int x, CLargeInt y) { return y < x; }
+bool operator>(const char* x, CLargeInt y) { return y < x; }
+
+bool operator<=(CLargeInt x, CLargeInt y) { return !(x > y); }
+bool operator<=(CLargeInt x, int y) { return !(x > y); }
+bool operator<=(CLargeInt x, const char* y) { return !(x > y); }
+bool operator<=(int x, CLargeInt y) { return y >= x; }
+bool operator<=(const char* x, CLargeInt y) { return y >= x; }
+
+bool operator>=(CLargeInt x, CLargeInt y) { return !(x < y); }
+bool operator>=(CLargeInt x, int y) { return !(x < y); }
+bool operator>=(CLargeInt x, const char* y) { return !(x < y); }
+bool operator>=(int x, CLargeInt y) { return y <= x; }
+bool operator>=(const char* x, CLargeInt y) { return y <= x; }

@@ -1,0 +1,88 @@
+// The decimal text of CLargeInt in both directions (spec Part 2.2).
+//
+// The text constructor gives the value that Part 2.2's algorithm (p = p +
+// q * digit, q = q * 10, from the last character to the first) gives for a
+// text of digits, computed in one pass over the text; Format writes the same
+// characters as the "%04d" algorithm of the Part.
+#include <cstring>
+
+#include "largeint/large_int.h"
+
+namespace {
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void CLargeInt::ReadText(const char* pszText)
+{
+    SetZero();
+    if (pszText == nullptr) return;
+    const char* p = pszText;
+    int nSign = 1;
+    if (*p == '-') {
+        nSign = -1;
+        ++p;
+    }
+    while (*p == '0') ++p;
+    const char* pFirst = p;
+    while (IsDigit(*p)) ++p;
+    const std::size_t nDigits = static_cast<std::size_t>(p - pFirst);
+    if (nDigits == 0) return;
+    if (nDigits > static_cast<std::size_t>(LARGEINT_MAX_DECIMAL_DIGITS)) {
+        *this = Marked(nSign, LI_ERR_MUL_OVERFLOW);
+        return;
+    }
+    // Groups of four characters from the end: digit 0 is the last group.
+    int nIndex = 0;
+    const char* pEnd = p;
+    while (pEnd > pFirst) {
+        const char* pStart = pEnd - 4 >= pFirst ? pEnd - 4 : pFirst;
+        std::int32_t v = 0;
+        for (const char* c = pStart; c < pEnd; ++c) v = v * 10 + (*c - '0');
+        m_nDigit[nIndex++] = v;
+        pEnd = pStart;
+    }
+    m_nLength = nIndex;
+    m_nSign = nSign;
+}
+
+void CLargeInt::Format(char* pszDest) const
+{
+    if (pszDest == nullptr) return;
+    if (m_nLength < 0) {
+        std::memcpy(pszDest, m_nLength == LI_ERR_ADDSUB_OVERFLOW ? "ERR-2" : "ERR-3", 6);
+        return;
+    }
+    if (m_nSign == 0 || m_nLength == 0) {
+        pszDest[0] = '0';
+        pszDest[1] = 0;
+        return;
+    }
+    char* d = pszDest;
+    if (m_nSign < 0) *d++ = '-';
+    // The top digit without leading zeros (it is nonzero), then every other
+    // digit as exactly four characters.
+    char top[4];
+    int n = 0;
+    for (std::int32_t v = m_nDigit[m_nLength - 1]; v != 0; v /= 10) top[n++] = static_cast<char>('0' + v % 10);
+    while (n > 0) *d++ = top[--n];
+    for (int i = m_nLength - 2; i >= 0; --i) {
+        std::int32_t v = m_nDigit[i];
+        d[3] = static_cast<char>('0' + v % 10);
+        v /= 10;
+        d[2] = static_cast<char>('0' + v % 10);
+        v /= 10;
+        d[1] = static_cast<char>('0' + v % 10);
+        d[0] = static_cast<char>('0' + v / 10);
+        d += 4;
+    }
+    *d = 0;
+}
+
+const char* CLargeInt::GetText() const
+{
+    if (m_pszText == nullptr) m_pszText = new char[LARGEINT_TEXT_SIZE];
+    Format(m_pszText);
+    return m_pszText;
+}
