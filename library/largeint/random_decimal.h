@@ -1,0 +1,20 @@
+#pragma once
+// RandomDecimal: a random number of n decimal digits for the key system
+// (spec Part 2.4), from the random source of random_source.h.
+//
+// 1. The first call in the process takes the random offset (RandomOffset).
+// 2. n == 0 or n >= 410 is replaced by 410.
+// 3. The calling thread's generator is seeded with
+//    (clock seconds + offset) modulo 2^32, on every call; so calls within one
+//    clock second return the same number.
+// 4. n characters, each '0' + rand() % 10, first character first, are read
+//    as a CLargeInt (leading zeros allowed: the value may be shorter, or 0).
+//
+// A negative n (left open by the Part) draws no digit and returns 0; the
+// offset is still taken and the generator still seeded, as for any call.
+
+#include "largeint/large_int.h"
+
+constexpr int RANDOM_DECIMAL_MAX_DIGITS = LARGEINT_MAX_DIGITS;  // 410
+
+CLargeInt RandomDecimal(int n);

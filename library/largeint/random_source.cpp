@@ -1,0 +1,44 @@
+#include "largeint/random_source.h"
+
+#include <atomic>
+#include <ctime>
+#include <mutex>
+
+namespace qavlin {
+
+namespace {
+
+thread_local std::uint32_t t_nNext = RANDOM_INITIAL_STATE;
+
+std::once_flag g_offsetOnce;
+std::uint32_t g_nOffset = 0;
+
+std::int64_t SystemSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::atomic<RandomClock> g_pClock{nullptr};
+
+}  // namespace
+
+void SeedRandom(std::uint32_t nSeed) { t_nNext = nSeed; }
+
+int NextRandom()
+{
+    t_nNext = t_nNext * 1103515245u + 12345u;
+    return static_cast<int>((t_nNext / 65536u) % 32768u);
+}
+
+std::uint32_t RandomOffset()
+{
+    std::call_once(g_offsetOnce, [] { g_nOffset = static_cast<std::uint32_t>(NextRandom()); });
+    return g_nOffset;
+}
+
+void SetRandomClock(RandomClock pClock) { g_pClock.store(pClock, std::memory_order_release); }
+
+std::int64_t RandomClockSeconds()
+{
+    const RandomClock pClock = g_pClock.load(std::memory_order_acquire);
+    return pClock != nullptr ? pClock() : SystemSeconds();
+}
+
+}  // namespace qavlin
