@@ -8,18 +8,16 @@
 
 namespace {
 
+// One line each in --help: at most 75 characters.
 constexpr std::array kExitStatuses{
     ExitStatusRow{ExitStatus::Ok, "success"},
     ExitStatusRow{ExitStatus::Usage, "usage error: unknown command or option, missing or extra argument"},
-    ExitStatusRow{ExitStatus::File, "a file or standard input/output cannot be read or written"},
+    ExitStatusRow{ExitStatus::File, "a file, standard input or standard output cannot be read or written"},
     ExitStatusRow{ExitStatus::WrongPassword, "wrong password"},
     ExitStatusRow{ExitStatus::NoCiphertext, "no ciphertext found in the input"},
     ExitStatusRow{ExitStatus::Damaged, "the ciphertext is damaged"},
-    ExitStatusRow{ExitStatus::TextRejected,
-                  "the text cannot be encrypted (too long, not UTF-8, a character code page 932 lacks, "
-                  "a zero byte) or the decrypted text cannot be converted back"},
-    ExitStatusRow{ExitStatus::Password,
-                  "no password: no terminal to ask on, the two entries differ, empty, or not convertible"},
+    ExitStatusRow{ExitStatus::TextRejected, "the text cannot be encrypted, or the decrypted text cannot be shown"},
+    ExitStatusRow{ExitStatus::Password, "no password: no terminal, entries differ, empty, or not convertible"},
     ExitStatusRow{ExitStatus::Internal, "unexpected failure of the library or the system"},
 };
 

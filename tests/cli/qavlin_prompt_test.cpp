@@ -1,0 +1,55 @@
+// The password prompt on a real (pseudo-)terminal.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "qavlin_sandbox.h"
+
+namespace {
+
+struct PromptCase {
+    const char* name;
+    std::vector<std::string> answers;
+    int status;
+    std::string shown;  // what the terminal must show
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
+
+const PromptCase kPrompts[] = {
+    {"MatchingEntries", {"hidden-pw", "hidden-pw"}, 0, "Password: \r\nRepeat password: \r\n"},
+    {"DifferentEntries", {"hidden-pw", "hidden-px"}, 7, "qavlin: the passwords do not match\r\n"},
+    {"EmptyEntry", {""}, 7, "qavlin: the password is empty\r\n"},
+};
+
+class QavlinPromptTest : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(QavlinPromptTest, AsksTwiceWithoutEcho)
+{
+    QavlinSandbox box;
+    box.Write("plain.txt", "text\n");
+    const QavlinRun run = box.RunOnTerminal({"encrypt", "plain.txt", "-o", "cipher.txt"}, GetParam().answers);
+    EXPECT_EQ(run.status, GetParam().status) << run.out;
+    EXPECT_NE(run.out.find(GetParam().shown), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("hidden-p"), std::string::npos) << "the password was echoed: " << run.out;
+    EXPECT_EQ(box.Exists("cipher.txt"), GetParam().status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QavlinPromptTest, testing::ValuesIn(kPrompts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QavlinPromptTest, DecryptAsksOnceAndOpens)
+{
+    QavlinSandbox box;
+    box.Write("p.txt", "typed-secret\n");
+    const QavlinRun encrypted = box.Run({"encrypt", "--password-file", "p.txt"}, "秘密\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    box.Write("cipher.txt", encrypted.out);
+
+    const QavlinRun run = box.RunOnTerminal({"decrypt", "cipher.txt", "-o", "plain.txt"}, {"typed-secret"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "Password: \r\n");
+    EXPECT_EQ(box.Read("plain.txt"), "秘密\n");
+}
+
+}  // namespace
