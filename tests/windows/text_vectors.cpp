@@ -25,7 +25,7 @@ struct EncryptCase {
 };
 
 struct DecryptCase {
-    const char* why;
+    std::string why;
     std::string input;
     std::string password;
     int reserved = 0;
@@ -105,6 +105,12 @@ std::vector<EncryptCase> EncryptCases()
         {"binary, 7056 bytes", RandomBytes(7056, 3), "pw"},
         {"prose, 7127 bytes", Prose(7127, 4), "pw"},
         {"binary, 7127 bytes", RandomBytes(7127, 5), "pw"},
+        // Passwords whose mixing table depends on the rounding of single
+        // double operations: with x87 extended intermediates the first gets
+        // another pass start in SetPassword, the second another LogisticStep
+        // (117697900 -> 457890167, extended precision gives ...166).
+        {"pass start rounded to double", "rounding", "rounding 653"},
+        {"logistic step rounded to double", "rounding", "rounding 4762"},
         {"textSize beyond the terminator", "abcdef", "pw", 7 + 10},
         {"textSize inside the text", "abcdef", "pw", 3},
         {"7128 bytes", Prose(7128, 6), "pw", kNaturalSize, 0, QAVLIN_ERR_TEXT_TOO_LONG},
@@ -116,7 +122,7 @@ std::vector<EncryptCase> EncryptCases()
 
 std::size_t PayloadStart(const std::string& armoured) { return armoured.find("\r\n") + 2; }
 
-// A ciphertext re-wrapped at 37 columns, indented, quoted inside a mail with
+// A ciphertext re-wrapped at 37 columns and indented inside a mail, with
 // blank lines and bytes outside 33..125 put in its lines.
 std::string Rewrapped(const std::string& armoured)
 {
@@ -124,7 +130,7 @@ std::string Rewrapped(const std::string& armoured)
     for (char c : armoured)
         if (c != '\r' && c != '\n') flat += c;
     std::string s = "Subject: for you\r\n\r\n";
-    for (std::size_t i = 0; i < flat.size(); i += 37) s += "> \t" + flat.substr(i, 37) + " \x82\xa0\r\n\r\n";
+    for (std::size_t i = 0; i < flat.size(); i += 37) s += "  \t" + flat.substr(i, 37) + " \x82\xa0\r\n\r\n";
     return s + "-- \r\nsignature\r\n";
 }
 
@@ -166,10 +172,10 @@ Encrypted Encrypt(const EncryptCase& c)
     return {result, result == QAVLIN_OK ? std::string(out.data()) : std::string()};
 }
 
-bool Expected(const char* operation, const char* why, int expect, int result)
+bool Expected(const char* operation, const std::string& why, int expect, int result)
 {
     if (expect == kAnyResult || expect == result) return true;
-    std::fprintf(stderr, "%s '%s': result %d, expected %d\n", operation, why, result, expect);
+    std::fprintf(stderr, "%s '%s': result %d, expected %d\n", operation, why.c_str(), result, expect);
     return false;
 }
 
@@ -179,7 +185,7 @@ bool WriteDecrypt(std::ostream& out, const DecryptCase& c)
     int length = 0;
     const int result = TextDecryptC(text.data(), &length, c.input.c_str(), c.password.c_str(), c.reserved);
     const bool ok = result == QAVLIN_OK;
-    vectors::WriteRecord(out, {"decrypt", vectors::Hex(c.input), vectors::Hex(c.password),
+    vectors::WriteRecord(out, {"decrypt", vectors::Hex(c.why), vectors::Hex(c.input), vectors::Hex(c.password),
                                std::to_string(c.reserved), std::to_string(result),
                                std::to_string(ok ? length : 0), vectors::Hex(ok ? text.data() : "")});
     return Expected("decrypt", c.why, c.expect, result);
@@ -193,11 +199,13 @@ bool WriteTextVectors(std::ostream& out)
     for (const EncryptCase& c : EncryptCases()) {
         const Encrypted e = Encrypt(c);
         const int size = c.textSize == kNaturalSize ? static_cast<int>(c.text.size() + 1) : c.textSize;
-        vectors::WriteRecord(out, {"encrypt", vectors::Hex(c.text), std::to_string(size), vectors::Hex(c.password),
-                                   std::to_string(c.reserved), std::to_string(e.result), vectors::Hex(e.text)});
+        vectors::WriteRecord(out, {"encrypt", vectors::Hex(c.why), vectors::Hex(c.text), std::to_string(size),
+                                   vectors::Hex(c.password), std::to_string(c.reserved), std::to_string(e.result),
+                                   vectors::Hex(e.text)});
         ok = Expected("encrypt", c.why, c.expect, e.result) && ok;
         if (e.result != QAVLIN_OK) continue;
-        ok = WriteDecrypt(out, {c.why, e.text, c.password, c.reserved, c.expectDecrypt}) && ok;
+        ok = WriteDecrypt(out, {std::string(c.why) + ", decrypted", e.text, c.password, c.reserved, c.expectDecrypt})
+             && ok;
     }
     const std::string ascii = Encrypt({"", "A short text.\r\n", "pw"}).text;
     const std::string prose = Encrypt({"", Prose(4000, 7), "pw"}).text;

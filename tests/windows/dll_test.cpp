@@ -1,0 +1,53 @@
+// Loads Qavlin32.dll by name, as host programs do, checks its exports and
+// compares every result with the vectors written by the Linux build.
+//   usage: dll_test VECTORS_FILE      (run from the DLL's folder)
+#include <cstdio>
+#include <exception>
+#include <fstream>
+
+#include "dll_binding.h"
+#include "tally.h"
+#include "text_replay.h"
+#include "vector_file.h"
+
+namespace {
+
+bool Replay(const DllBinding& dll, Tally& tally, const vectors::Record& record)
+{
+    const std::string& kind = record[0];
+    if (kind == "version") return ReplayVersion(dll, tally, record);
+    if (kind == "encrypt") return ReplayEncrypt(dll, tally, record);
+    if (kind == "decrypt") return ReplayDecrypt(dll, tally, record);
+    return tally.Check(false, "unknown record kind " + kind);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s VECTORS_FILE\n", argv[0]);
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    const std::vector<vectors::Record> records = vectors::ReadRecords(in);
+    Tally tally;
+    tally.Check(!records.empty(), std::string("no vectors in ") + argv[1]);
+
+    DllBinding dll;
+    if (!dll.Load("Qavlin32.dll", tally)) {
+        tally.PrintSummary();
+        return 1;
+    }
+    int compared = 0;
+    for (const vectors::Record& record : records) {
+        try {
+            if (Replay(dll, tally, record)) ++compared;
+        } catch (const std::exception& e) {
+            tally.Check(false, e.what());
+        }
+    }
+    std::printf("exports checked: %d, vectors compared: %d\n", dll.ExportsChecked(), compared);
+    tally.PrintSummary();
+    return tally.Failed() == 0 ? 0 : 1;
+}
