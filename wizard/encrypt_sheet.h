@@ -1,6 +1,7 @@
 #ifndef LUMERIC_ENCRYPT_SHEET_H
 #define LUMERIC_ENCRYPT_SHEET_H
 
+#include "desktop_services.h"
 #include "encrypt_page1.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class CDesktopServices;
 class QPushButton;
 class QStackedWidget;
 

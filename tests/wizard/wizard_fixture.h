@@ -1,0 +1,59 @@
+#ifndef LUMERIC_TESTS_WIZARD_FIXTURE_H
+#define LUMERIC_TESTS_WIZARD_FIXTURE_H
+
+#include "desktop_services.h"
+#include "encrypt_sheet.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A desktop that answers the file dialogs with prepared names and records
+// what would have been opened in the browser or the help window.
+class CRecordingDesktop : public CDesktopServices {
+public:
+    QString m_strOpenAnswer;
+    QString m_strSaveAnswer;
+    int m_nOpenDialogs = 0;
+    int m_nSaveDialogs = 0;
+    QList<QUrl> m_urls;
+    QList<QUrl> m_helpPages;
+
+    QString GetOpenFileName(QWidget*) override;
+    QString GetSaveFileName(QWidget*) override;
+    void OpenUrl(const QUrl& url) override;
+    void OpenHelp(QWidget*, const QUrl& page) override;
+};
+
+// A running wizard, driven through its real buttons.
+class WizardTest : public ::testing::Test {
+protected:
+    // Starts the wizard as the program does; an empty libraryPath means the
+    // library beside the test program, the real one.
+    void Start(const QString& libraryPath = QString());
+    // Lets posted button requests take effect.
+    static void Settle();
+
+    // Clicks a wizard button ("back", "next", "finish", "cancel", "help") or
+    // a button of the current page ("paste", "open", "copy", "save").
+    void Click(const char* name);
+    // The set of usable wizard buttons as PSWIZB_* flags.
+    int EnabledButtons() const;
+    CWizardPage* Page() const { return m_pSheet->GetActivePage(); }
+    QString Status() const;
+    QString Title() const { return m_pSheet->windowTitle(); }
+
+    // Chooses a branch on the start page and goes to its first page.
+    void ChooseBranch(bool bDecrypt);
+    // Types text into a box of the current page (any characters).
+    void Type(const char* boxName, const QString& text);
+
+    std::unique_ptr<CEncryptSheet> m_pSheet;
+    CRecordingDesktop* m_pDesktop = nullptr;
+};
+
+#endif
