@@ -75,12 +75,13 @@ void Rays(QPainter& p, QPointF c, double inner, double outer, int count, QColor 
 }
 
 // A padlock, closed or with its shackle swung open, in a box of size s at o.
-void Padlock(QPainter& p, QPointF o, double s, bool open, QColor body, QColor outline)
+void Padlock(QPainter& p, QPointF o, double s, bool open, QColor body, QColor outline,
+             QColor shackleColour)
 {
     p.save();
     p.translate(o);
     p.scale(s / 32.0, s / 32.0);
-    QPen pen(outline, 3.2, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(shackleColour, 3.2, Qt::SolidLine, Qt::RoundCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     QPainterPath shackle;
@@ -139,7 +140,7 @@ QImage Banner(EEmblem emblem, QColor accent, const QString& subtitle)
         p.setBrush(kGold);
         p.drawPath(Keyhole(c + QPointF(0, 4), 44));
     } else {
-        Padlock(p, c - QPointF(24, 26), 48, emblem == EEmblem::Open, kGold, kNight);
+        Padlock(p, c - QPointF(24, 28), 48, emblem == EEmblem::Open, kGold, kNight, kCream);
     }
 
     p.setPen(kCream);
@@ -166,7 +167,7 @@ QImage ChoiceIcon(bool open)
     p.setPen(Qt::NoPen);
     p.setBrush(open ? kAmber : kTeal);
     p.drawEllipse(QRectF(0.5, 0.5, 31, 31));
-    Padlock(p, QPointF(4, 3), 24, open, kGold, kNight);
+    Padlock(p, QPointF(4, 3), 24, open, kGold, kNight, kNight);
     return image;
 }
 
@@ -196,7 +197,7 @@ QImage Logo(const QString& name, QColor background, QColor text, bool tessellate
     p.fillRect(image.rect(), background);
     if (tessellated) {
         p.setPen(Qt::NoPen);
-        for (int x = 0; x < 4; ++x)
+        for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 4; ++y) {
                 p.setBrush((x + y) % 2 ? kMint : kCream);
                 QPolygonF tile;
@@ -210,8 +211,8 @@ QImage Logo(const QString& name, QColor background, QColor text, bool tessellate
         p.drawEllipse(QPointF(15, 15.5), 4.5, 4.5);
     }
     p.setPen(text);
-    p.setFont(Font(name.size() > 8 ? 11 : 14, true));
-    p.drawText(QRectF(28, 0, 58, 31), Qt::AlignCenter, name);
+    p.setFont(Font(name.size() > 8 ? 10 : 14, true));
+    p.drawText(QRectF(23, 0, 64, 31), Qt::AlignCenter, name);
     p.setPen(QPen(kGold, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 87, 30));
