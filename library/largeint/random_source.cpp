@@ -29,7 +29,15 @@ int NextRandom()
 
 std::uint32_t RandomOffset()
 {
-    std::call_once(g_offsetOnce, [] { g_nOffset = static_cast<std::uint32_t>(NextRandom()); });
+    // The value is drawn from a generator in its initial state (srand(1)),
+    // not from the calling thread's, so that the offset does not depend on
+    // what that thread drew before.
+    std::call_once(g_offsetOnce, [] {
+        const std::uint32_t nSaved = t_nNext;
+        t_nNext = RANDOM_INITIAL_STATE;
+        g_nOffset = static_cast<std::uint32_t>(NextRandom());
+        t_nNext = nSaved;
+    });
     return g_nOffset;
 }
 

@@ -27,10 +27,12 @@ void SeedRandom(std::uint32_t nSeed);
 int NextRandom();
 
 // The process-wide offset: on the first call in the process, one value is
-// taken from the calling thread's generator, which is still in its initial
-// state there (only RandomDecimal draws from it, and it seeds the generator
-// after taking the offset), and kept until the process ends. Thread-safe
-// (std::call_once); later calls return the stored value.
+// taken from the generator in its initial state (as the first rand() of a
+// process that never called srand: 16838 for this generator) and kept until
+// the process ends. It is drawn from a generator in the initial state even
+// if the calling thread's generator was seeded before, so the offset never
+// depends on call order. Thread-safe (std::call_once); later calls return
+// the stored value.
 std::uint32_t RandomOffset();
 
 // The clock: whole seconds, std::time by default. Tests replace it to hold

@@ -1,0 +1,258 @@
+// Differential tests against GMP: seeded random operands of mixed signs and
+// sizes up to the capacity, for CLargeInt's + - * / %, comparisons and
+// decimal text, and for the engine's FixedDivMod, FixedMul and decimal
+// conversions. Overflow markers must appear exactly where the true result
+// reaches 10^1640.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "large_int_test_support.h"
+#include "largeint/fixed_width.h"
+#include "largeint/large_int.h"
+
+namespace {
+
+using largeint_test::Capacity;
+using largeint_test::Dec;
+using largeint_test::FixedToMpz;
+using largeint_test::FromMpz;
+using largeint_test::MpzToFixed;
+using largeint_test::OperandSource;
+using largeint_test::PowerOf;
+using largeint_test::Sign;
+using largeint_test::ToMpz;
+
+constexpr int kPairs = 3000;
+
+// r must be the exact value, or carry `marker` (with the true sign) when the
+// true value does not fit.
+::testing::AssertionResult Matches(const CLargeInt& r, const mpz_class& expected, int marker)
+{
+    if (abs(expected) >= Capacity()) {
+        if (r.GetLength() != marker) return ::testing::AssertionFailure() << "expected marker " << marker << ", length " << r.GetLength();
+        if (r.GetSign() != Sign(expected)) return ::testing::AssertionFailure() << "marker with sign " << r.GetSign();
+        return ::testing::AssertionSuccess();
+    }
+    if (r.HasErrorMarker()) return ::testing::AssertionFailure() << "unexpected marker " << r.GetLength();
+    if (r.GetSign() != Sign(expected)) return ::testing::AssertionFailure() << "sign " << r.GetSign();
+    for (int i = r.GetLength(); i < LARGEINT_MAX_DIGITS; ++i)
+        if (r.GetDigit(i) != 0) return ::testing::AssertionFailure() << "slot " << i << " beyond the length";
+    if (r.GetLength() > 0 && r.GetDigit(r.GetLength() - 1) == 0) return ::testing::AssertionFailure() << "zero top digit";
+    if (ToMpz(r) != expected) return ::testing::AssertionFailure() << r.GetText() << " != " << expected.get_str();
+    return ::testing::AssertionSuccess();
+}
+
+TEST(LargeIntGmp, AddSubtractAgainstGmp)
+{
+    OperandSource src(0x5eed0001);
+    int overflows = 0;
+    for (int i = 0; i < kPairs; ++i) {
+        mpz_class a = src.Value();
+        mpz_class b;
+        switch (src.Uniform(0, 2)) {
+        case 0:
+            // a just below the capacity: sums and differences cross it often.
+            a = Capacity() - 1 - abs(src.Value());
+            if (src.Uniform(0, 1)) a = -a;
+            b = src.Value();
+            break;
+        case 1:
+            // Equal sizes: carries through every digit, cancelling differences.
+            b = src.Value(static_cast<int>(mpz_class(abs(a)).get_str().size()));
+            break;
+        default:
+            b = src.Value();
+            break;
+        }
+        const CLargeInt x = FromMpz(a);
+        const CLargeInt y = FromMpz(b);
+        ASSERT_TRUE(Matches(x + y, a + b, LI_ERR_ADDSUB_OVERFLOW)) << a << " + " << b;
+        ASSERT_TRUE(Matches(x - y, a - b, LI_ERR_ADDSUB_OVERFLOW)) << a << " - " << b;
+        if (abs(a + b) >= Capacity() || abs(a - b) >= Capacity()) ++overflows;
+    }
+    EXPECT_GT(overflows, 100);  // the boundary was really exercised
+}
+
+TEST(LargeIntGmp, MultiplyAgainstGmp)
+{
+    OperandSource src(0x5eed0002);
+    int overflows = 0;
+    int fits = 0;
+    for (int i = 0; i < kPairs; ++i) {
+        const int na = src.Uniform(1, 1640);
+        // Product sizes around the capacity, and some small ones.
+        const int nb = src.Uniform(0, 3) == 0 ? src.Uniform(1, 1640) : std::max(1, 1641 - na + src.Uniform(-3, 1));
+        const mpz_class a = src.Value(na);
+        const mpz_class b = src.Value(nb);
+        const mpz_class p = a * b;
+        ASSERT_TRUE(Matches(FromMpz(a) * FromMpz(b), p, LI_ERR_MUL_OVERFLOW)) << a << " * " << b;
+        (abs(p) >= Capacity() ? overflows : fits)++;
+    }
+    EXPECT_GT(overflows, 300);
+    EXPECT_GT(fits, 300);
+}
+
+TEST(LargeIntGmp, DivideAndRemainderAgainstGmp)
+{
+    OperandSource src(0x5eed0003);
+    for (int i = 0; i < kPairs; ++i) {
+        const mpz_class a = src.Value();
+        mpz_class b = src.Uniform(0, 2) == 0 ? src.Value(src.Uniform(1, 12)) : src.Value(src.Size());
+        if (b == 0) b = src.Uniform(0, 1) ? 1 : -7;
+        const CLargeInt x = FromMpz(a);
+        const CLargeInt y = FromMpz(b);
+        // mpz_class / and % truncate toward zero, as the library does.
+        ASSERT_TRUE(Matches(x / y, a / b, 0)) << a << " / " << b;
+        ASSERT_TRUE(Matches(x % y, a % b, 0)) << a << " % " << b;
+        CLargeInt q;
+        ASSERT_TRUE(TryDivideViaFixed(x, y, q));
+        ASSERT_TRUE(Matches(q, a / b, 0));
+    }
+}
+
+TEST(LargeIntGmp, ComparisonsAgainstGmp)
+{
+    OperandSource src(0x5eed0004);
+    for (int i = 0; i < kPairs; ++i) {
+        const mpz_class a = src.Value();
+        mpz_class b;
+        switch (src.Uniform(0, 3)) {
+        case 0: b = a; break;
+        case 1: b = a + src.Uniform(-2, 2); break;
+        case 2: b = -a; break;
+        default: b = src.Value(); break;
+        }
+        const CLargeInt x = FromMpz(a);
+        const CLargeInt y = FromMpz(b);
+        ASSERT_EQ(x == y, a == b) << a << " " << b;
+        ASSERT_EQ(x != y, a != b);
+        ASSERT_EQ(x < y, a < b) << a << " " << b;
+        ASSERT_EQ(x > y, a > b) << a << " " << b;
+        ASSERT_EQ(x <= y, a <= b);
+        ASSERT_EQ(x >= y, a >= b);
+        const int c = mpz_cmpabs(a.get_mpz_t(), b.get_mpz_t());
+        ASSERT_EQ(CLargeInt::CompareMagnitude(x, y), c > 0 ? 1 : c < 0 ? -1 : 0);
+    }
+}
+
+TEST(LargeIntGmp, DecimalTextInAndOutAgainstGmp)
+{
+    OperandSource src(0x5eed0005);
+    for (int i = 0; i < kPairs; ++i) {
+        const mpz_class a = src.Value();
+        std::string text = mpz_class(abs(a)).get_str();
+        text = std::string(static_cast<std::size_t>(src.Uniform(0, 2) ? 0 : src.Uniform(1, 30)), '0') + text;
+        if (a < 0) text = "-" + text;
+        const CLargeInt x(text.c_str());
+        ASSERT_TRUE(Matches(x, a, 0)) << text;
+        ASSERT_EQ(std::string(x.GetText()), a.get_str());
+        char buffer[LARGEINT_FORMAT_SIZE];
+        x.Format(buffer);
+        ASSERT_EQ(std::string(buffer), a.get_str());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The engine
+
+// A FixedNum of n words (16-bit digits), random or patterned to make the
+// quotient estimate and its correction loop work hard.
+mpz_class RandomWords(OperandSource& src, int n)
+{
+    mpz_class z = 0;
+    const int pattern = src.Uniform(0, 5);
+    for (int i = n - 1; i >= 0; --i) {
+        std::uint32_t w;
+        switch (pattern) {
+        case 0: w = 0xFFFF; break;
+        case 1: w = i == n - 1 ? 0x8000 : 0; break;
+        case 2: w = src.Uniform(0, 1) ? 0xFFFF : 0; break;
+        case 3: w = i == n - 1 ? 0x8000 : static_cast<std::uint32_t>(src.Uniform(0, 0xFFFF)); break;
+        default: w = static_cast<std::uint32_t>(src.Uniform(0, 0xFFFF)); break;
+        }
+        if (i == n - 1 && w == 0) w = 1;
+        z = (z << 16) + w;
+    }
+    return z;
+}
+
+TEST(LargeIntGmp, FixedDivModAgainstGmp)
+{
+    OperandSource src(0x5eed0006);
+    for (int i = 0; i < 2000; ++i) {
+        const int na = src.Uniform(1, FIXED_DIGITS);
+        const int nd = src.Uniform(0, 3) == 0 ? src.Uniform(1, 3) : src.Uniform(1, na);
+        const mpz_class a = RandomWords(src, na);
+        mpz_class d = RandomWords(src, nd);
+        if (src.Uniform(0, 4) == 0) d = a / src.Uniform(1, 70000) + src.Uniform(0, 1);
+        if (d == 0) d = 1;
+        FixedNum fa, fd, q, r;
+        MpzToFixed(fa, a);
+        MpzToFixed(fd, d);
+        ASSERT_TRUE(FixedDivMod(fa, fd, q, r));
+        ASSERT_EQ(FixedToMpz(q), a / d) << i;
+        ASSERT_EQ(FixedToMpz(r), a % d) << i;
+        ASSERT_EQ(FixedToMpz(fd), d);
+    }
+}
+
+TEST(LargeIntGmp, FixedMulAndSmallOperationsAgainstGmp)
+{
+    OperandSource src(0x5eed0007);
+    const mpz_class top = PowerOf(2, 16 * FIXED_DIGITS);
+    for (int i = 0; i < 500; ++i) {
+        const int na = src.Uniform(1, FIXED_DIGITS);
+        const int nb = src.Uniform(0, 1) ? src.Uniform(1, FIXED_DIGITS + 1 - na) : src.Uniform(1, FIXED_DIGITS);
+        const mpz_class a = RandomWords(src, na);
+        const mpz_class b = RandomWords(src, nb);
+        FixedNum fa, fb;
+        MpzToFixed(fa, a);
+        MpzToFixed(fb, b);
+        const mpz_class p = a * b;
+        ASSERT_EQ(FixedMul(fa, fb), p < top) << i;
+        ASSERT_EQ(FixedToMpz(fa), p % top) << i;
+
+        MpzToFixed(fa, a);
+        const std::uint32_t k = static_cast<std::uint32_t>(src.Uniform(1, 65536));
+        const std::uint32_t rem = FixedDivSmall(fa, k);
+        ASSERT_EQ(FixedToMpz(fa), a / k);
+        ASSERT_EQ(rem, mpz_class(a % k).get_ui());
+
+        MpzToFixed(fa, a);
+        ASSERT_EQ(FixedAdd(fa, fb), a + b < top);
+        ASSERT_EQ(FixedToMpz(fa), (a + b) % top);
+        // Subtracting b again brings a back; after a wrapped sum the
+        // difference wraps too and is reported.
+        ASSERT_EQ(FixedSub(fa, fb), a + b < top);
+        ASSERT_EQ(FixedToMpz(fa), a);
+    }
+}
+
+TEST(LargeIntGmp, FixedDecimalTextAgainstGmp)
+{
+    OperandSource src(0x5eed0008);
+    for (int i = 0; i < 500; ++i) {
+        const mpz_class a = RandomWords(src, src.Uniform(1, FIXED_DIGITS));
+        FixedNum fa;
+        MpzToFixed(fa, a);
+        char text[FIXED_DECIMAL_SIZE];
+        FixedToDecimal(text, fa);
+        ASSERT_EQ(std::string(text), a.get_str());
+        FixedNum back;
+        ASSERT_TRUE(FixedFromDecimal(back, text));
+        ASSERT_EQ(FixedCompare(back, fa), 0);
+        // Through CLargeInt where it fits.
+        if (a < Capacity()) {
+            const CLargeInt x = LargeIntFromFixed(fa);
+            ASSERT_EQ(ToMpz(x), a);
+            FixedNum again;
+            ASSERT_TRUE(FixedFromLargeIntMagnitude(again, x));
+            ASSERT_EQ(FixedCompare(again, fa), 0);
+        } else {
+            ASSERT_EQ(LargeIntFromFixed(fa).GetLength(), LI_ERR_MUL_OVERFLOW);
+        }
+    }
+}
+
+}  // namespace

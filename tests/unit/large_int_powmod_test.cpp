@@ -1,0 +1,175 @@
+// PowMod (spec Part 2.4): the Part's cases, the negative exponents the key
+// system uses, the range reporting, and a differential test against GMP's
+// mpz_powm for moduli of 64 to 1025 bits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "large_int_test_support.h"
+#include "largeint/large_int.h"
+#include "largeint/pow_mod.h"
+
+namespace {
+
+using largeint_test::Dec;
+using largeint_test::FromMpz;
+using largeint_test::OperandSource;
+using largeint_test::PowerOf;
+using largeint_test::ToMpz;
+
+// The 1024 entry of the moduli table (Part 3.1), 1025 bits.
+const char* const kModulus1024 =
+    "179769313486231590772930519078902473361797697894230657273430081157732675805500963132708477322407536021120113"
+    "879871393357658789768814416622492847430639474124377767893424865485276302219601246094119453082952085005768838"
+    "150682342462881473913110540827237163350510684586298239947245938479716304835356329624234688619";
+
+// The exponent the engine uses for the decimal text of x: x, or for x < 0
+// |x| + T(L), computed here from the definition of the pass in Part 3.1.
+mpz_class EngineExponent(const mpz_class& x)
+{
+    if (x >= 0) return x;
+    const mpz_class magnitude = -x;
+    mpz_class power = PowerOf(10, magnitude.get_str().size());
+    mpz_class t = 0;
+    std::uint32_t carry = 0;
+    for (int i = 0;; ++i) {
+        const bool last = power == 0;  // position t + 1
+        const std::uint32_t digit = static_cast<std::uint32_t>(mpz_class(power % 65536).get_ui());
+        const std::uint32_t v = carry - 3u * digit;
+        t += mpz_class(v & 0xFFFF) << (16 * i);
+        carry = v >> 16;
+        power /= 65536;
+        if (last) break;
+    }
+    return magnitude + t;
+}
+
+mpz_class GmpPowMod(const mpz_class& a, const mpz_class& e, const mpz_class& m)
+{
+    if (e == 0) return 1;  // Part 2.3: exponent 0 gives 1 for every modulus
+    mpz_class r;
+    mpz_powm(r.get_mpz_t(), a.get_mpz_t(), e.get_mpz_t(), m.get_mpz_t());
+    return r;
+}
+
+struct Case {
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* expected;
+};
+
+TEST(PowMod, PartCases)
+{
+    const std::vector<Case> cases = {
+        {"4", "13", "497", "445"},
+        {"10", "1", "7", "3"},
+        {"123456789", "1", "1000", "789"},  // x^1 mod c = x mod c
+        {"123456789", "0", "1000", "1"},    // x^0 mod c = 1
+        {"5", "0", "1", "1"},
+        {"0", "0", "13", "1"},
+        {"0", "3", "13", "0"},
+        {"2", "10", "1025", "1024"},
+    };
+    for (const Case& c : cases) {
+        const CLargeInt a(c.a);
+        const CLargeInt b(c.b);
+        const CLargeInt m(c.c);
+        EXPECT_STREQ(PowMod(a, b, m).GetText(), c.expected) << c.a << '^' << c.b << " mod " << c.c;
+        // Arguments by value: the caller's values are unchanged.
+        EXPECT_STREQ(a.GetText(), c.a);
+        EXPECT_STREQ(m.GetText(), c.c);
+        CLargeInt r;
+        EXPECT_TRUE(TryPowMod(a, b, m, r));
+        EXPECT_STREQ(r.GetText(), c.expected);
+    }
+}
+
+TEST(PowMod, NegativeExponentsActAsTheEngineReadsTheirText)
+{
+    const CLargeInt p(kModulus1024);
+    const CLargeInt g("12345678901234567890123456789");
+    // Part 3.1's examples: -32 acts as 4294967028, -24702 as 4294691998.
+    EXPECT_TRUE(PowMod(g, -32, p) == PowMod(g, CLargeInt("4294967028"), p));
+    EXPECT_TRUE(PowMod(g, -24702, p) == PowMod(g, CLargeInt("4294691998"), p));
+    EXPECT_EQ(EngineExponent(-32), Dec("4294967028"));
+    EXPECT_EQ(EngineExponent(-24702), Dec("4294691998"));
+
+    OperandSource src(0x5eed0010);
+    const mpz_class pm = Dec(kModulus1024);
+    for (int i = 0; i < 12; ++i) {
+        // Password numbers of up to 681 bytes reach about 1640 digits.
+        const mpz_class x = -Dec(src.Digits(src.Uniform(1, 1640)));
+        const mpz_class base = Dec(src.Digits(301));
+        ASSERT_EQ(ToMpz(PowMod(FromMpz(base), FromMpz(x), p)), GmpPowMod(base, EngineExponent(x), pm)) << x;
+    }
+}
+
+TEST(PowMod, OutOfRangeIsReported)
+{
+    const mpz_class limit = PowerOf(2, 4088);
+    struct Range {
+        const char* name;
+        CLargeInt a;
+        CLargeInt c;
+    };
+    const std::vector<Range> cases = {
+        {"zero modulus", CLargeInt(3), CLargeInt(0)},
+        {"negative modulus", CLargeInt(3), CLargeInt(-7)},
+        {"negative base", CLargeInt(-3), CLargeInt(7)},
+        {"modulus of 4089 bits", CLargeInt(3), FromMpz(limit + 1)},
+        {"base of 4089 bits", FromMpz(limit), CLargeInt(7)},
+    };
+    for (const Range& c : cases) {
+        CLargeInt r(99);
+        EXPECT_FALSE(TryPowMod(c.a, CLargeInt(5), c.c, r)) << c.name;
+        EXPECT_TRUE(r == 0) << c.name;
+        EXPECT_TRUE(PowMod(c.a, CLargeInt(5), c.c) == 0) << c.name;
+    }
+    // The largest modulus in range.
+    CLargeInt r;
+    EXPECT_TRUE(TryPowMod(FromMpz(limit - 3), CLargeInt(3), FromMpz(limit - 1), r));
+    EXPECT_EQ(ToMpz(r), GmpPowMod(limit - 3, 3, limit - 1));
+
+    // Marked operands give a marked result.
+    const CLargeInt marked = CLargeInt(std::string(1640, '9').c_str()) + 1;
+    ASSERT_EQ(marked.GetLength(), LI_ERR_ADDSUB_OVERFLOW);
+    EXPECT_FALSE(TryPowMod(CLargeInt(2), marked, CLargeInt(7), r));
+    EXPECT_EQ(r.GetLength(), LI_ERR_ADDSUB_OVERFLOW);
+    EXPECT_EQ(PowMod(marked, 2, 7).GetLength(), LI_ERR_ADDSUB_OVERFLOW);
+    EXPECT_EQ(PowMod(2, 2, CLargeInt(std::string(1640, '9').c_str()) * 10).GetLength(), LI_ERR_MUL_OVERFLOW);
+}
+
+TEST(PowMod, AgainstGmpForModuliOf64To1025Bits)
+{
+    OperandSource src(0x5eed0011);
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(0x5eed0011);
+    int cases = 0;
+    for (unsigned bits = 64; bits <= 1025; bits += 8) {
+        for (int k = 0; k < 2; ++k) {
+            mpz_class m = random.get_z_bits(bits);
+            mpz_setbit(m.get_mpz_t(), bits - 1);  // exactly `bits` bits
+            if (k == 1) mpz_setbit(m.get_mpz_t(), 0);
+            // Base below the modulus, or unreduced up to 1.5 times its size.
+            const mpz_class a = src.Uniform(0, 3) == 0 ? random.get_z_bits(bits + bits / 2) : mpz_class(random.get_z_bits(bits) % m);
+            const unsigned ebits = src.Uniform(0, 3) == 0 ? static_cast<unsigned>(src.Uniform(1, 140)) : bits;
+            const mpz_class e = random.get_z_bits(ebits);
+            ASSERT_EQ(ToMpz(PowMod(FromMpz(a), FromMpz(e), FromMpz(m))), GmpPowMod(a, e, m))
+                << bits << " bits: " << a << "^" << e << " mod " << m;
+            ++cases;
+        }
+    }
+    // The table's largest modulus with the exponent (p - 1) / 2.
+    const mpz_class p = Dec(kModulus1024);
+    const mpz_class q = (p - 1) / 2;
+    for (int i = 0; i < 3; ++i) {
+        const mpz_class g = Dec(src.Digits(301));
+        ASSERT_EQ(ToMpz(PowMod(FromMpz(g), FromMpz(q), FromMpz(p))), GmpPowMod(g, q, p));
+        ASSERT_EQ(ToMpz(PowMod(FromMpz(g), 2, FromMpz(p))), GmpPowMod(g, 2, p));
+    }
+    EXPECT_GE(cases, 240);
+}
+
+}  // namespace
