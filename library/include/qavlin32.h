@@ -76,6 +76,33 @@ enum {
    any ciphertext: at most 14335 packed characters of two bytes each. */
 #define QAVLIN_PLAINTEXT_SIZE 28671
 
+/* Longest password the key functions accept, in bytes without the
+   terminating zero; a longer one gives QAVLIN_ERR_BAD_PASSWORD, since no key
+   can be formed from it within the library's arithmetic. */
+#define QAVLIN_MAX_KEY_PASSWORD_LENGTH 681
+
+/* Key streams carry their numbers as hexadecimal content, written as pairs
+   of characters, each followed by ':' or, after every twentieth pair, by
+   CR LF. Size of the body for n content characters: */
+#define QAVLIN_KEY_BODY_SIZE(n) (3 * (((n) + 1) / 2) + ((n) + 1) / 2 / 20)
+
+/* Longest content of a public-key stream (a 1024-bit key) and of an
+   encryption-key stream (a stream's g and p may each have up to 257
+   hexadecimal digits, the width of the largest modulus; longer ones are
+   refused with QAVLIN_ERR_BAD_KEY_NUMBER). */
+#define QAVLIN_PUBLIC_KEY_CONTENT_MAX 776
+#define QAVLIN_ENCRYPTION_KEY_CONTENT_MAX 787
+
+/* Buffer sizes, terminating zero included, that hold any public-key stream,
+   any encryption-key stream and any shared-key text: two header lines, the
+   body, then the public-key stream's closing block or a single CR LF. */
+#define QAVLIN_PUBLIC_KEY_STREAM_SIZE \
+    (63 + QAVLIN_KEY_BODY_SIZE(QAVLIN_PUBLIC_KEY_CONTENT_MAX) + 21 + 89 \
+     + QAVLIN_WEB_ADDRESS_LENGTH + 1)
+#define QAVLIN_ENCRYPTION_KEY_STREAM_SIZE \
+    (67 + QAVLIN_KEY_BODY_SIZE(QAVLIN_ENCRYPTION_KEY_CONTENT_MAX) + 2 + 1)
+#define QAVLIN_SHARED_KEY_SIZE 158
+
 /* Always returns QAVLIN_VERSION. */
 QAVLIN_API int QAVLIN_STDCALL GetThisVersionB(void);
 QAVLIN_API int QAVLIN_CDECL GetThisVersionC(void);
@@ -101,6 +128,45 @@ QAVLIN_API int QAVLIN_STDCALL TextDecryptB(char *outText, int *outLength, const 
                                            const char *password, int reserved);
 QAVLIN_API int QAVLIN_CDECL TextDecryptC(char *outText, int *outLength, const char *armouredText,
                                          const char *password, int reserved);
+
+/* Makes the public-key stream of a password for a key size into outStream
+   (QAVLIN_PUBLIC_KEY_STREAM_SIZE bytes). keyBits selects the smallest of the
+   sizes 64, 96, 128, 192, 256, 384, 512, 768 and 1024 not below it (64 for
+   zero and negative values). The generator is drawn from a clock-seeded
+   source: calls within one second of clock time give the same stream.
+   reserved is ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_GENERATOR (also for
+   keyBits above 1024) or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
+   QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes). */
+QAVLIN_API int QAVLIN_STDCALL MakePublicKeyB(char *outStream, int keyBits, const char *password,
+                                             int reserved);
+QAVLIN_API int QAVLIN_CDECL MakePublicKeyC(char *outStream, int keyBits, const char *password,
+                                           int reserved);
+
+/* Reads the first public-key stream anywhere in publicKeyStream, draws a
+   fresh secret and writes the encryption-key stream for the recipient into
+   outStream (QAVLIN_ENCRYPTION_KEY_STREAM_SIZE bytes) and the shared-key
+   text into outSharedKey (QAVLIN_SHARED_KEY_SIZE bytes). The shared-key
+   text holds characters 32..125 and may begin with a space. Both reserved
+   arguments are ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_PUBLIC_KEY or
+   QAVLIN_ERR_BAD_KEY_NUMBER (a number unreadable, 1 or less, too wide, or a
+   public value that is a multiple of the modulus). */
+QAVLIN_API int QAVLIN_STDCALL MakeEncryptKeyB(char *outStream, char *outSharedKey, int reserved1,
+                                              const char *publicKeyStream, int reserved2);
+QAVLIN_API int QAVLIN_CDECL MakeEncryptKeyC(char *outStream, char *outSharedKey, int reserved1,
+                                            const char *publicKeyStream, int reserved2);
+
+/* Reads the first encryption-key stream anywhere in encryptionKeyStream and
+   recovers the shared-key text with the password into outSharedKey
+   (QAVLIN_SHARED_KEY_SIZE bytes). A wrong password is not detected: it
+   gives QAVLIN_OK and another text. Both reserved arguments are ignored.
+   Returns QAVLIN_OK, QAVLIN_ERR_NO_ENCRYPTION_KEY, QAVLIN_ERR_BAD_KEY_NUMBER
+   (as for MakeEncryptKey, the sender's value in place of the public value)
+   or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
+   QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes, tested first). */
+QAVLIN_API int QAVLIN_STDCALL GetDecryptKeyB(char *outSharedKey, const char *encryptionKeyStream,
+                                             const char *password, int reserved1, int reserved2);
+QAVLIN_API int QAVLIN_CDECL GetDecryptKeyC(char *outSharedKey, const char *encryptionKeyStream,
+                                           const char *password, int reserved1, int reserved2);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,149 @@
+#include "pubkey/public_key_system.h"
+
+#include <cstring>
+
+#include "largeint/pow_mod.h"
+#include "largeint/random_decimal.h"
+#include "pubkey/moduli_table.h"
+#include "pubkey/shared_key_text.h"
+#include "pubkey/stream_number.h"
+#include "textcipher/result_codes.h"
+#include "textcipher/stream_armor.h"
+
+namespace {
+
+constexpr int kDefaultKeyBits = 128;
+constexpr int kGeneratorDraws = 50;
+
+bool PasswordUsable(const char* password)
+{
+    const std::size_t length = std::strlen(password);
+    return length > 0 && length <= CPublicKeySystem::kMaxPasswordLength;
+}
+
+// For a safe prime p = 2q + 1 the group order is 2q, so g generates the
+// whole group unless g^2 or g^q is 1.
+bool PassesGeneratorTest(const CLargeInt& g, const CLargeInt& q, const CLargeInt& p)
+{
+    return PowMod(g, 2, p) != 1 && PowMod(g, q, p) != 1;
+}
+
+}  // namespace
+
+CPublicKeySystem::CPublicKeySystem() : m_nKeyBits(kDefaultKeyBits) {}
+
+CPublicKeySystem::~CPublicKeySystem() = default;
+
+void CPublicKeySystem::SetKeyBits(int keyBits) { m_nKeyBits = TableKeyBits(keyBits); }
+
+CLargeInt CPublicKeySystem::GetModulus() const
+{
+    const char* decimal = ModulusDecimal(m_nKeyBits);
+    return decimal ? CLargeInt(decimal) : CLargeInt();
+}
+
+CLargeInt CPublicKeySystem::FindGenerator(const CLargeInt& p, int keyBits)
+{
+    const int digits = static_cast<int>(keyBits * (5.0 / 17.0));
+    const CLargeInt q = (p - 1) / 2;
+
+    // Draws within one clock second repeat the candidate; the outcome of a
+    // repeated candidate is that of the one just tested.
+    CLargeInt g;
+    CLargeInt tested;
+    bool passed = false;
+    int counter = kGeneratorDraws - 1;
+    for (int draw = 0;; ++draw) {
+        g = RandomDecimal(digits);
+        if (draw == 0 || g != tested) {
+            passed = PassesGeneratorTest(g, q, p);
+            tested = g;
+        }
+        if (passed || counter-- == 0) break;
+    }
+    // Counter 0 means the fiftieth draw was the first to pass; -1 means none
+    // passed and the last candidate is returned all the same.
+    return counter == 0 ? CLargeInt() : g;
+}
+
+CLargeInt CPublicKeySystem::PasswordToNumber(const char* text)
+{
+    // Horner's rule from the last byte gives the sum of v(b_i) * 256^i
+    // without forming the weight 256^n, which a 681-byte password would
+    // take past CLargeInt's capacity.
+    CLargeInt x;
+    for (std::size_t i = std::strlen(text); i-- > 0;)
+        x = x * 256 + static_cast<int>(static_cast<signed char>(text[i]));
+    return x;
+}
+
+int CPublicKeySystem::MakePublicKey(const char* password)
+{
+    m_strStream.Clear();
+    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    const CLargeInt p = GetModulus();
+    // A size above the table has no modulus to compute with.
+    if (p == 0) return RESULT_NO_GENERATOR;
+    const CLargeInt g = FindGenerator(p, m_nKeyBits);
+    if (g == 0) return RESULT_NO_GENERATOR;
+    const CLargeInt y = PowMod(g, PasswordToNumber(password), p);
+
+    CByteString content;
+    WriteStreamNumber(content, g);
+    WriteStreamNumber(content, y);
+    WriteStreamNumber(content, p);
+    WritePublicKeyStream(content);
+    m_strResult = m_strStream;
+    return RESULT_OK;
+}
+
+int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
+{
+    m_strStream.Clear();
+    CStreamArmor armor;
+    CByteString body;
+    if (!armor.ExtractAfterHeader(body, publicKeyStream, HEADER_PUBLIC_KEY)) return RESULT_NO_PUBLIC_KEY;
+    CByteString hex;
+    CStreamArmor::FilterHex(hex, body.CStr());
+    CLargeInt g, y, p;
+    if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
+
+    // The object's size stays at its default, so k always has 42 digits.
+    const CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
+    const CLargeInt s = PowMod(y, k, p);
+    // A y that is a multiple of p would give every sender the shared value 0
+    // and an empty shared-key text.
+    if (s == 0) return RESULT_BAD_KEY_NUMBER;
+    m_strSharedKey = ToSharedKeyText(s);
+    const CLargeInt c = PowMod(g, k, p);
+
+    CByteString content;
+    WriteStreamNumber(content, g);
+    WriteStreamNumber(content, c);
+    WriteStreamNumber(content, CLargeInt());
+    WriteStreamNumber(content, p);
+    WriteEncryptionKeyStream(content);
+    m_strResult = m_strStream;
+    return RESULT_OK;
+}
+
+int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char* password)
+{
+    m_strSharedKey.Clear();
+    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    CStreamArmor armor;
+    CByteString body;
+    if (!armor.ExtractAfterHeader(body, encryptionKeyStream, HEADER_ENCRYPTION_KEY))
+        return RESULT_NO_ENCRYPTION_KEY;
+    CByteString hex;
+    CStreamArmor::FilterHex(hex, body.CStr());
+    CLargeInt g, c, z, p;
+    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
+
+    const CLargeInt s = PowMod(c, PasswordToNumber(password), p);
+    // A c that is a multiple of p gives the shared value 0 for every
+    // password: no key can be formed from it.
+    if (s == 0) return RESULT_BAD_KEY_NUMBER;
+    m_strSharedKey = ToSharedKeyText(s);
+    return RESULT_OK;
+}

@@ -1,0 +1,92 @@
+#include "pubkey/stream_number.h"
+
+#include "largeint/fixed_width.h"
+#include "pubkey/radix_digits.h"
+
+namespace {
+
+constexpr int kCountChars = 4;
+
+// The fixed-width engine needs bases and moduli below 2^4088; the longest
+// stream number stays far below that, so no value read from a stream can
+// take the engine out of its range.
+static_assert(kMaxStreamDigits * 4 < FIXED_POWMOD_MAX_BITS, "stream numbers must fit the engine");
+
+char HexDigitChar(int d) { return static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10); }
+
+// Any character outside 0-9 and A-F counts 0, as the count field is read.
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+CLargeInt Fail(int& pos)
+{
+    pos = -1;
+    return CLargeInt();
+}
+
+bool HasAtMostHexDigits(const CLargeInt& n, int digits)
+{
+    CLargeInt limit(1);
+    for (int i = 0; i < digits; ++i) limit *= 16;
+    return n < limit;
+}
+
+}  // namespace
+
+void WriteStreamNumber(CByteString& out, const CLargeInt& n)
+{
+    // 16^6 is the largest power of 16 below 10^8.
+    CByteString digits;
+    AppendDigitsLeastFirst(digits, n, 16, 6, HexDigitChar);
+    int count = static_cast<int>(digits.Length());
+    char countField[kCountChars + 1] = {};
+    for (int i = kCountChars - 1; i >= 0; --i) {
+        countField[i] = HexDigitChar(count % 16);
+        count /= 16;
+    }
+    out.Append(countField);
+    out.Append(digits);
+}
+
+CLargeInt ReadStreamNumber(const CByteString& text, int& pos)
+{
+    const int length = static_cast<int>(text.Length());
+    if (pos < 0 || length - pos < kCountChars) return Fail(pos);
+    const char* field = text.CStr() + pos;
+    int count = 0;
+    for (int i = 0; i < kCountChars; ++i) count = count * 16 + HexDigitValue(field[i]);
+    if (count > kMaxStreamDigits || length - pos - kCountChars < count) return Fail(pos);
+
+    // The digits stand least significant first; Horner's rule from the last
+    // one gives the same value as summing digit times weight.
+    const char* digits = field + kCountChars;
+    CLargeInt value;
+    for (int i = count - 1; i >= 0; --i) value = value * 16 + HexDigitValue(digits[i]);
+    pos += kCountChars + count;
+    return value;
+}
+
+bool ReadPublicKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& y, CLargeInt& p)
+{
+    int pos = 0;
+    g = ReadStreamNumber(text, pos);
+    if (pos >= 0) y = ReadStreamNumber(text, pos);
+    if (pos >= 0) p = ReadStreamNumber(text, pos);
+    return pos >= 0 && g > 1 && y > 1 && p > 1 && HasAtMostHexDigits(g, kMaxResultNumberDigits) &&
+           HasAtMostHexDigits(p, kMaxResultNumberDigits);
+}
+
+bool ReadEncryptKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& c, CLargeInt& z,
+                           CLargeInt& p)
+{
+    int pos = 0;
+    g = ReadStreamNumber(text, pos);
+    if (pos >= 0) c = ReadStreamNumber(text, pos);
+    if (pos >= 0) z = ReadStreamNumber(text, pos);
+    if (pos >= 0) p = ReadStreamNumber(text, pos);
+    return pos >= 0 && g > 1 && c > 1 && p > 1 && HasAtMostHexDigits(p, kMaxResultNumberDigits);
+}
