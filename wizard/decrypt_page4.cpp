@@ -1,6 +1,6 @@
 #include "decrypt_page4.h"
 
-#include "banners.h"
+#include "page_assets.h"
 #include "encrypt_sheet.h"
 
 CDecryptPage4::CDecryptPage4(CEncryptSheet* pSheet)

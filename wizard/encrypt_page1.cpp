@@ -1,6 +1,6 @@
 #include "encrypt_page1.h"
 
-#include "banners.h"
+#include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "wizard_buttons.h"
 

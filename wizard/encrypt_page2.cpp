@@ -1,7 +1,7 @@
 #include "encrypt_page2.h"
 
 #include "ansi_text.h"
-#include "banners.h"
+#include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "wizard_buttons.h"
 

@@ -1,6 +1,6 @@
 #include "encrypt_page4.h"
 
-#include "banners.h"
+#include "page_assets.h"
 #include "encrypt_sheet.h"
 
 CEncryptPage4::CEncryptPage4(CEncryptSheet* pSheet)

@@ -1,6 +1,6 @@
 #include "encrypt_page5.h"
 
-#include "banners.h"
+#include "page_assets.h"
 #include "desktop_services.h"
 #include "encrypt_sheet.h"
 #include "link_label.h"

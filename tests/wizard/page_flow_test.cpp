@@ -75,6 +75,9 @@ TEST_F(WizardTest, EachBranchWalksItsPagesWithTheirTitlesAndButtons)
         Click("next");
         EXPECT_EQ(Title(), titles[2]);
         EXPECT_EQ(EnabledButtons(), PSWIZB_NEXT);
+        // The empty text encrypts (its size argument is 1); an empty box holds
+        // no ciphertext to decrypt.
+        EXPECT_EQ(m_pSheet->m_bSucceeded, decrypt ? 0 : 1);
         Click("next");
         EXPECT_EQ(Title(), titles[3]);
         EXPECT_EQ(EnabledButtons(), PSWIZB_BACK | PSWIZB_FINISH);

@@ -1,9 +1,10 @@
-#ifndef LUMERIC_BANNERS_H
-#define LUMERIC_BANNERS_H
+#ifndef LUMERIC_PAGE_ASSETS_H
+#define LUMERIC_PAGE_ASSETS_H
 
 #include <QString>
 
-// The three banner pictures of the pages, bundled into the program.
+// What several pages share: the three banner pictures, bundled into the
+// program, and one status line.
 inline const QString kStartBanner = QStringLiteral(":/lumeric/banner_start.png");
 inline const QString kEncryptBanner = QStringLiteral(":/lumeric/banner_encrypt.png");
 inline const QString kDecryptBanner = QStringLiteral(":/lumeric/banner_decrypt.png");
