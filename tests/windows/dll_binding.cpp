@@ -37,11 +37,12 @@ bool DllBinding::Load(const char* fileName, Tally& tally)
         const void* byName = Resolve(m_module, name);
         const void* byOrdinal = Resolve(m_module, MAKEINTRESOURCEA(ordinal));
         ++m_checked;
-        const bool ok = tally.Check(byName != nullptr, std::string(name) + " not found by name")
-                        & tally.Check(byOrdinal != nullptr, "ordinal " + std::to_string(ordinal) + " not found")
-                        & tally.Check(byName == byOrdinal, std::string(name) + " and ordinal " +
-                                                               std::to_string(ordinal) + " differ");
-        if (ok) m_addresses[name] = byName;
+        tally.Check(byName != nullptr, std::string(name) + " not found by name");
+        tally.Check(byOrdinal != nullptr, "ordinal " + std::to_string(ordinal) + " not found");
+        if (byName && byOrdinal
+            && tally.Check(byName == byOrdinal, std::string(name) + " and ordinal " + std::to_string(ordinal)
+                                                    + " give different addresses"))
+            m_addresses[name] = byName;
     }
     // Names outside the table, such as decorated forms, must not resolve.
     for (const char* stray : {"_TextEncryptB@20", "TextEncryptB@20", "_TextEncryptC"})

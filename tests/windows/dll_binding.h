@@ -55,8 +55,13 @@ int Call(const DllBinding& dll, Tally& tally, const char* base, Member member, R
 {
     const void* fn = dll.Address(base, member);
     if (route == Route::Typed) {
-        if (member == Member::B) return reinterpret_cast<FnB>(fn)(args...);
-        return reinterpret_cast<FnC>(fn)(args...);
+        const int result = member == Member::B ? reinterpret_cast<FnB>(fn)(args...)
+                                               : reinterpret_cast<FnC>(fn)(args...);
+        // Keeps the call out of tail position. GCC 12 for i686 turned it
+        // into a jump with this function's own (cdecl) argument area, so a
+        // stdcall callee popped arguments that belong to our caller.
+        asm volatile("" ::: "memory");
+        return result;
     }
     const std::array<std::int32_t, sizeof...(A)> words{Word(args)...};
     std::int32_t espDelta = 1;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "dll_binding.h"
+#include "key_replay.h"
 #include "tally.h"
 #include "text_replay.h"
 #include "vector_file.h"
@@ -18,6 +19,10 @@ bool Replay(const DllBinding& dll, Tally& tally, const vectors::Record& record)
     if (kind == "version") return ReplayVersion(dll, tally, record);
     if (kind == "encrypt") return ReplayEncrypt(dll, tally, record);
     if (kind == "decrypt") return ReplayDecrypt(dll, tally, record);
+    if (kind == "decrypt-key") return ReplayDecryptKey(dll, tally, record);
+    if (kind == "public-key") return ReplayPublicKeyFailure(dll, tally, record);
+    if (kind == "encrypt-key") return ReplayEncryptKeyFailure(dll, tally, record);
+    if (kind == "round-trip") return ReplayRoundTrip(dll, tally, record);
     return tally.Check(false, "unknown record kind " + kind);
 }
 
@@ -29,6 +34,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s VECTORS_FILE\n", argv[0]);
         return 2;
     }
+    // Unbuffered, so that the lines before a crash inside the DLL are kept.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<vectors::Record> records = vectors::ReadRecords(in);
     Tally tally;

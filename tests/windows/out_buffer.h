@@ -3,6 +3,7 @@
 // tell exactly which bytes a call wrote.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ public:
     {
         return text.size() < m_bytes.size() && std::memcmp(m_bytes.data(), text.data(), text.size()) == 0
                && m_bytes[text.size()] == '\0' && UntouchedFrom(text.size() + 1);
+    }
+
+    // The zero-terminated text a call wrote, when nothing after its
+    // terminating zero was written; for results not known in advance.
+    std::optional<std::string> Text() const
+    {
+        const auto zero = std::find(m_bytes.begin(), m_bytes.end(), '\0');
+        if (zero == m_bytes.end() || !UntouchedFrom(static_cast<std::size_t>(zero - m_bytes.begin()) + 1))
+            return std::nullopt;
+        return std::string(m_bytes.begin(), zero);
     }
 
 private:
