@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int kCountChars = 4;
+// 16^6 is the largest power of 16 below 10^8, the range CLargeInt::ToInt
+// reads exactly; the writer splits digits off in chunks of this size.
+constexpr int kChunkDigits = 6;
 
 // The fixed-width engine needs bases and moduli below 2^4088; the longest
 // stream number stays far below that, so no value read from a stream can
@@ -28,10 +31,14 @@ CLargeInt Fail(int& pos)
     return CLargeInt();
 }
 
-bool HasAtMostHexDigits(const CLargeInt& n, int digits)
+// Whether n fits kMaxResultNumberDigits hex digits, that is n < 16^257.
+bool FitsResultWidth(const CLargeInt& n)
 {
-    CLargeInt limit(1);
-    for (int i = 0; i < digits; ++i) limit *= 16;
+    static const CLargeInt limit = [] {
+        CLargeInt power(1);
+        for (int i = 0; i < kMaxResultNumberDigits; ++i) power *= 16;
+        return power;
+    }();
     return n < limit;
 }
 
@@ -39,9 +46,8 @@ bool HasAtMostHexDigits(const CLargeInt& n, int digits)
 
 void WriteStreamNumber(CByteString& out, const CLargeInt& n)
 {
-    // 16^6 is the largest power of 16 below 10^8.
     CByteString digits;
-    AppendDigitsLeastFirst(digits, n, 16, 6, HexDigitChar);
+    AppendDigitsLeastFirst(digits, n, 16, kChunkDigits, HexDigitChar);
     int count = static_cast<int>(digits.Length());
     char countField[kCountChars + 1] = {};
     for (int i = kCountChars - 1; i >= 0; --i) {
@@ -62,10 +68,20 @@ CLargeInt ReadStreamNumber(const CByteString& text, int& pos)
     if (count > kMaxStreamDigits || length - pos - kCountChars < count) return Fail(pos);
 
     // The digits stand least significant first; Horner's rule from the last
-    // one gives the same value as summing digit times weight.
+    // one gives the same value as summing digit times weight. Six digits at
+    // a time keep the steps few and each chunk within an int.
     const char* digits = field + kCountChars;
     CLargeInt value;
-    for (int i = count - 1; i >= 0; --i) value = value * 16 + HexDigitValue(digits[i]);
+    for (int end = count; end > 0;) {
+        const int start = end > kChunkDigits ? end - kChunkDigits : 0;
+        int chunk = 0, scale = 1;
+        for (int i = end - 1; i >= start; --i) {
+            chunk = chunk * 16 + HexDigitValue(digits[i]);
+            scale *= 16;
+        }
+        value = value * scale + chunk;
+        end = start;
+    }
     pos += kCountChars + count;
     return value;
 }
@@ -76,8 +92,7 @@ bool ReadPublicKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& y, C
     g = ReadStreamNumber(text, pos);
     if (pos >= 0) y = ReadStreamNumber(text, pos);
     if (pos >= 0) p = ReadStreamNumber(text, pos);
-    return pos >= 0 && g > 1 && y > 1 && p > 1 && HasAtMostHexDigits(g, kMaxResultNumberDigits) &&
-           HasAtMostHexDigits(p, kMaxResultNumberDigits);
+    return pos >= 0 && g > 1 && y > 1 && p > 1 && FitsResultWidth(g) && FitsResultWidth(p);
 }
 
 bool ReadEncryptKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& c, CLargeInt& z,
@@ -88,5 +103,5 @@ bool ReadEncryptKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& c, 
     if (pos >= 0) c = ReadStreamNumber(text, pos);
     if (pos >= 0) z = ReadStreamNumber(text, pos);
     if (pos >= 0) p = ReadStreamNumber(text, pos);
-    return pos >= 0 && g > 1 && c > 1 && p > 1 && HasAtMostHexDigits(p, kMaxResultNumberDigits);
+    return pos >= 0 && g > 1 && c > 1 && p > 1 && FitsResultWidth(p);
 }
