@@ -109,25 +109,6 @@ void MulInto(std::uint32_t* w, const std::uint32_t* a, int na, const std::uint32
     w[nw - 1] = static_cast<std::uint32_t>(acc);
 }
 
-// w[0 .. 2n) = a * a: every cross product once, doubled.
-void SquareInto(std::uint32_t* w, const std::uint32_t* a, int n)
-{
-    std::uint64_t acc = 0;
-    const int nw = 2 * n;
-    for (int k = 0; k < nw - 1; ++k) {
-        const int iLo = k - n + 1 > 0 ? k - n + 1 : 0;
-        std::uint64_t cross = 0;
-        int i = iLo;
-        int j = k - iLo;
-        for (; i < j; ++i, --j) cross += static_cast<std::uint64_t>(a[i]) * a[j];
-        acc += cross << 1;
-        if (i == j) acc += static_cast<std::uint64_t>(a[i]) * a[i];
-        w[k] = static_cast<std::uint32_t>(acc) & kDigitMask;
-        acc >>= 16;
-    }
-    w[nw - 1] = static_cast<std::uint32_t>(acc);
-}
-
 // a = a << s (0 <= s <= 15) on n words; returns the new length (a must have
 // room for one more word).
 int ShiftLeftBits(std::uint32_t* a, int n, int s)
@@ -206,65 +187,265 @@ void DivideNormalised(std::uint32_t* r, int nr, const std::uint32_t* d, int nd, 
     }
 }
 
-// A divisor prepared once for many reductions (FixedPowMod).
-struct Modulus {
-    std::uint32_t d[FIXED_DIGITS + 1];
-    int n;      // words
-    int shift;  // normalising shift
-};
+// ---------------------------------------------------------------------------
+// FixedPowMod's modular multiplications run on 32-bit limbs (two base-65536
+// digits each) with 64-bit intermediates: the same schoolbook products and
+// long-division remainders as the base-65536 routines, a quarter of the
+// inner steps. Values below 2^4088 have at most 128 limbs.
 
-void PrepareModulus(Modulus& m, const std::uint32_t* src, int n)
+constexpr int kMaxLimbs = FIXED_DIGITS / 2 + 4;
+
+int Strip32(const std::uint32_t* a, int n)
 {
-    std::memcpy(m.d, src, sizeof(std::uint32_t) * static_cast<std::size_t>(n));
-    m.n = n;
-    m.shift = NormalisingShift(src[n - 1]);
-    ShiftLeftBits(m.d, n, m.shift);  // stays n words: the top bit lands on bit 15
+    while (n > 0 && a[n - 1] == 0) --n;
+    return n;
 }
 
-// x = (a * b) mod m, or a * a when b is a itself; returns x's length. a and
-// b are below 2^4088, so the shifted product fits 512 words.
-int MulMod(std::uint32_t* x, const std::uint32_t* a, int na, const std::uint32_t* b, int nb,
-           const Modulus& m)
+// Clean base-65536 vector (n digits) to limbs; returns the limb count.
+int ToLimbs(std::uint32_t* limbs, const std::uint32_t* digits, int n)
+{
+    const int nl = (n + 1) / 2;
+    for (int i = 0; i < nl; ++i) {
+        const std::uint32_t hi = 2 * i + 1 < n ? digits[2 * i + 1] : 0;
+        limbs[i] = digits[2 * i] | hi << 16;
+    }
+    return Strip32(limbs, nl);
+}
+
+// Limbs to a clean base-65536 vector; returns the digit count.
+int FromLimbs(std::uint32_t* digits, const std::uint32_t* limbs, int nl)
+{
+    for (int i = 0; i < nl; ++i) {
+        digits[2 * i] = limbs[i] & kDigitMask;
+        digits[2 * i + 1] = limbs[i] >> 16;
+    }
+    return Strip(digits, 2 * nl);
+}
+
+// w[0 .. na + nb) = a * b.
+void Mul32(std::uint32_t* w, const std::uint32_t* a, int na, const std::uint32_t* b, int nb)
+{
+    for (int k = 0; k < na + nb; ++k) w[k] = 0;
+    for (int i = 0; i < na; ++i) {
+        const std::uint64_t ai = a[i];
+        std::uint64_t carry = 0;
+        for (int j = 0; j < nb; ++j) {
+            const std::uint64_t t = ai * b[j] + w[i + j] + carry;
+            w[i + j] = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        w[i + nb] = static_cast<std::uint32_t>(carry);
+    }
+}
+
+// w[0 .. 2n) = a * a: the cross products once, doubled, plus the squares.
+void Square32(std::uint32_t* w, const std::uint32_t* a, int n)
+{
+    for (int k = 0; k < 2 * n; ++k) w[k] = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t ai = a[i];
+        std::uint64_t carry = 0;
+        for (int j = i + 1; j < n; ++j) {
+            const std::uint64_t t = ai * a[j] + w[i + j] + carry;
+            w[i + j] = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        w[i + n] = static_cast<std::uint32_t>(carry);
+    }
+    std::uint32_t top = 0;
+    for (int k = 0; k < 2 * n; ++k) {
+        const std::uint32_t v = w[k];
+        w[k] = v << 1 | top;
+        top = v >> 31;
+    }
+    std::uint64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint64_t t = static_cast<std::uint64_t>(a[i]) * a[i] + w[2 * i] + carry;
+        w[2 * i] = static_cast<std::uint32_t>(t);
+        t = (t >> 32) + w[2 * i + 1];
+        w[2 * i + 1] = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+    }
+}
+
+// Reduces r (nr limbs, room for nr + 1) modulo the normalised divisor d (nd
+// limbs, top bit set) in place: schoolbook long division, one quotient limb
+// per step, estimated from the top limbs and corrected so that it is exact.
+// The quotient limbs go to q[0 .. nr - nd] unless q is null.
+void Reduce32(std::uint32_t* r, int nr, const std::uint32_t* d, int nd, std::uint32_t* q = nullptr)
+{
+    if (nr < nd) return;
+    r[nr] = 0;
+    const std::uint64_t dTop = d[nd - 1];
+    const std::uint64_t dNext = nd >= 2 ? d[nd - 2] : 0;
+    for (int j = nr - nd; j >= 0; --j) {
+        const std::uint64_t num = static_cast<std::uint64_t>(r[j + nd]) << 32 | r[j + nd - 1];
+        std::uint64_t qhat = num / dTop;
+        std::uint64_t rhat = num % dTop;
+        const std::uint64_t below = nd >= 2 ? r[j + nd - 2] : 0;
+        while (qhat > 0xFFFFFFFFu || qhat * dNext > (rhat << 32 | below)) {
+            --qhat;
+            rhat += dTop;
+            if (rhat > 0xFFFFFFFFu) break;
+        }
+        if (q != nullptr) q[j] = static_cast<std::uint32_t>(qhat);
+        if (qhat == 0) continue;
+        // r[j ..] -= qhat * d
+        std::uint64_t carry = 0;
+        std::uint64_t borrow = 0;
+        for (int i = 0; i < nd; ++i) {
+            const std::uint64_t p = qhat * d[i] + carry;
+            carry = p >> 32;
+            const std::uint64_t t = static_cast<std::uint64_t>(r[i + j]) - static_cast<std::uint32_t>(p) - borrow;
+            r[i + j] = static_cast<std::uint32_t>(t);
+            borrow = t >> 63;
+        }
+        const std::uint64_t t = static_cast<std::uint64_t>(r[j + nd]) - carry - borrow;
+        r[j + nd] = static_cast<std::uint32_t>(t);
+        if (t >> 63) {
+            // The estimate was one too large: add d back.
+            std::uint64_t c = 0;
+            for (int i = 0; i < nd; ++i) {
+                const std::uint64_t u = static_cast<std::uint64_t>(r[i + j]) + d[i] + c;
+                r[i + j] = static_cast<std::uint32_t>(u);
+                c = u >> 32;
+            }
+            r[j + nd] += static_cast<std::uint32_t>(c);
+            if (q != nullptr) q[j] = static_cast<std::uint32_t>(qhat - 1);
+        }
+    }
+}
+
+// a = a * k + add on limbs; returns the new count, or -1 when it would pass
+// maxLimbs.
+int MulAddLimbs(std::uint32_t* a, int n, std::uint32_t k, std::uint32_t add, int maxLimbs)
+{
+    std::uint64_t carry = add;
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t t = static_cast<std::uint64_t>(a[i]) * k + carry;
+        a[i] = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+    }
+    if (carry != 0) {
+        if (n >= maxLimbs) return -1;
+        a[n++] = static_cast<std::uint32_t>(carry);
+    }
+    return n;
+}
+
+// a = a / k on limbs (k >= 1); returns a mod k and updates n.
+std::uint32_t DivLimbs(std::uint32_t* a, int& n, std::uint32_t k)
+{
+    std::uint64_t r = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const std::uint64_t v = r << 32 | a[i];
+        a[i] = static_cast<std::uint32_t>(v / k);
+        r = v % k;
+    }
+    n = Strip32(a, n);
+    return static_cast<std::uint32_t>(r);
+}
+
+// The base-10000 digits of a limb vector (destroyed), least significant
+// first; returns their count (at most 617 for 8192 bits).
+int LimbsToBase10000(std::uint32_t* a, int n, std::uint32_t* out)
+{
+    int count = 0;
+    n = Strip32(a, n);
+    while (n > 0) {
+        const std::uint32_t r = DivLimbs(a, n, 100000000u);  // two digits per pass
+        out[count++] = r % 10000;
+        out[count++] = r / 10000;
+    }
+    while (count > 0 && out[count - 1] == 0) --count;
+    return count;
+}
+
+// Limbs of sum digits[i] * 10000^i (nd base-10000 digits, each 0..9999).
+int Base10000ToLimbs(std::uint32_t* limbs, const std::int32_t* digits, int nd)
+{
+    int n = 0;
+    int i = nd - 1;
+    if (nd % 2 == 1) {
+        n = MulAddLimbs(limbs, n, 10000u, static_cast<std::uint32_t>(digits[i]), kMaxLimbs);
+        --i;
+    }
+    for (; i > 0; i -= 2) {
+        const std::uint32_t pair = static_cast<std::uint32_t>(digits[i]) * 10000u + static_cast<std::uint32_t>(digits[i - 1]);
+        n = MulAddLimbs(limbs, n, 100000000u, pair, kMaxLimbs);
+    }
+    return n;
+}
+
+struct Modulus32 {
+    std::uint32_t d[kMaxLimbs];
+    int n;      // limbs
+    int shift;  // left shift that sets the top bit of the top limb
+};
+
+void PrepareModulus32(Modulus32& m, const std::uint32_t* limbs, int n)
+{
+    m.n = n;
+    m.shift = 0;
+    while ((limbs[n - 1] << m.shift & 0x80000000u) == 0) ++m.shift;
+    std::uint32_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        m.d[i] = limbs[i] << m.shift | carry;
+        carry = m.shift == 0 ? 0 : limbs[i] >> (32 - m.shift);
+    }
+}
+
+// x = (a * b) mod m (a * a when b is a); returns x's limb count.
+int MulMod32(std::uint32_t* x, const std::uint32_t* a, int na, const std::uint32_t* b, int nb,
+             const Modulus32& m)
 {
     if (na == 0 || nb == 0) return 0;
-    std::uint32_t p[FIXED_DIGITS + 2];
+    std::uint32_t p[2 * kMaxLimbs + 2];
     if (a == b) {
-        SquareInto(p, a, na);
+        Square32(p, a, na);
     } else {
-        MulInto(p, a, na, b, nb);
+        Mul32(p, a, na, b, nb);
     }
-    int np = Strip(p, na + nb);
-    p[np] = 0;
-    np = ShiftLeftBits(p, np, m.shift);
-    DivideNormalised(p, np, m.d, m.n, nullptr);
-    int nx = ShiftRightBits(p, Strip(p, m.n < np ? m.n : np), m.shift);
-    std::memcpy(x, p, sizeof(std::uint32_t) * static_cast<std::size_t>(nx));
+    int np = Strip32(p, na + nb);
+    // Normalise the product with the divisor's shift, reduce, shift back.
+    if (m.shift != 0) {
+        std::uint32_t carry = 0;
+        for (int i = 0; i < np; ++i) {
+            const std::uint32_t v = p[i];
+            p[i] = v << m.shift | carry;
+            carry = v >> (32 - m.shift);
+        }
+        if (carry != 0) p[np++] = carry;
+    }
+    Reduce32(p, np, m.d, m.n);
+    int nx = np < m.n ? np : m.n;
+    if (m.shift != 0) {
+        for (int i = 0; i < nx; ++i) {
+            const std::uint32_t hi = i + 1 < nx ? p[i + 1] << (32 - m.shift) : 0;
+            p[i] = p[i] >> m.shift | hi;
+        }
+    }
+    nx = Strip32(p, nx);
+    for (int i = 0; i < nx; ++i) x[i] = p[i];
     return nx;
 }
 
 // 10^e as a clean vector; returns the length, or -1 when 10^e >= 2^8192.
 int PowerOfTen(std::uint32_t* p, int e)
 {
+    static const std::uint32_t kPowers[10] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u,
+                                              10000000u, 100000000u, 1000000000u};
+    std::uint32_t limbs[kMaxLimbs];
+    limbs[0] = 1;
     int n = 1;
-    p[0] = 1;
     while (e > 0) {
-        const int step = e >= 4 ? 4 : e;
-        const std::uint32_t k = step == 4 ? 10000 : step == 3 ? 1000 : step == 2 ? 100 : 10;
+        const int step = e >= 9 ? 9 : e;
         e -= step;
-        std::uint32_t carry = 0;
-        for (int i = 0; i < n; ++i) {
-            std::uint32_t v = p[i] * k + carry;
-            p[i] = v & kDigitMask;
-            carry = v >> 16;
-        }
-        if (carry != 0) {
-            if (n == FIXED_DIGITS) return -1;
-            p[n++] = carry;
-        }
+        n = MulAddLimbs(limbs, n, kPowers[step], 0, FIXED_DIGITS / 2);
+        if (n < 0) return -1;
     }
-    return n;
+    return FromLimbs(p, limbs, n);
 }
-
 // a (na words, room for 512) += T(L): the Part's multiplication of 10^L by
 // -3 in 32-bit two's complement (positions 0 .. t + 1, the last carry
 // dropped), added to a. Returns the new length, or -1 out of range.
@@ -300,47 +481,14 @@ int AddMinusThreeTerm(std::uint32_t* a, int na, int L)
     return n;
 }
 
-// a = a * k + add on a clean vector (k <= 65535, add <= 65535); returns the
-// new length or -1 when it would pass 512 words.
-int MulAddSmall(std::uint32_t* a, int n, std::uint32_t k, std::uint32_t add)
-{
-    std::uint32_t carry = add;
-    for (int i = 0; i < n; ++i) {
-        std::uint32_t v = a[i] * k + carry;
-        a[i] = v & kDigitMask;
-        carry = v >> 16;
-    }
-    if (carry != 0) {
-        if (n == FIXED_DIGITS) return -1;
-        a[n++] = carry;
-    }
-    return n;
-}
-
 // The base-10000 digits of a clean vector (destroyed), least significant
 // first; returns their count (at most 617 for 8192 bits).
 constexpr int kMaxBase10000 = 620;
 int ToBase10000(std::uint32_t* a, int n, std::uint32_t* out)
 {
-    int count = 0;
-    n = Strip(a, n);
-    while (n > 0) {
-        // Divide by 10^12: three base-10000 digits per pass.
-        std::uint64_t r = 0;
-        for (int i = n - 1; i >= 0; --i) {
-            const std::uint64_t v = (r << 16) | a[i];
-            a[i] = static_cast<std::uint32_t>(v / 1000000000000ULL);
-            r = v % 1000000000000ULL;
-        }
-        n = Strip(a, n);
-        for (int j = 0; j < 3; ++j) {
-            out[count++] = static_cast<std::uint32_t>(r % 10000);
-            r /= 10000;
-        }
-    }
-    return Strip(out, count);
+    std::uint32_t limbs[kMaxLimbs];
+    return LimbsToBase10000(limbs, ToLimbs(limbs, a, Strip(a, n)), out);
 }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -547,22 +695,26 @@ bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponen
         result[0] = 1;
         return true;
     }
-    Modulus mod;
-    PrepareModulus(mod, m, nm);
+    Modulus32 mod;
+    std::uint32_t limbs[kMaxLimbs];
+    PrepareModulus32(mod, limbs, ToLimbs(limbs, m, nm));
     // Step 1: R = 1, B = base (not reduced first).
-    std::uint32_t r[FIXED_DIGITS + 2];
+    std::uint32_t bl[kMaxLimbs];
+    int nbl = ToLimbs(bl, b, nb);
+    std::uint32_t r[kMaxLimbs];
     r[0] = 1;
     int nr = 1;
     // Step 3: while E != 1: if E is odd, R = R * B mod m and E -= 1; E /= 2;
     // B = B * B mod m. The bits of E below its top bit drive these passes.
     const int topBit = BitLength(e, ne) - 1;
     for (int bit = 0; bit < topBit; ++bit) {
-        if ((e[bit >> 4] >> (bit & 15)) & 1u) nr = MulMod(r, r, nr, b, nb, mod);
-        nb = MulMod(b, b, nb, b, nb, mod);
+        if ((e[bit >> 4] >> (bit & 15)) & 1u) nr = MulMod32(r, r, nr, bl, nbl, mod);
+        nbl = MulMod32(bl, bl, nbl, bl, nbl, mod);
     }
     // Step 4: result = R * B mod m.
-    nr = MulMod(r, r, nr, b, nb, mod);
-    Store(result, r, nr);
+    nr = MulMod32(r, r, nr, bl, nbl, mod);
+    std::uint32_t digits[FIXED_DIGITS + 2];
+    Store(result, digits, FromLimbs(digits, r, nr));
     return true;
 }
 
@@ -578,21 +730,25 @@ bool FixedFromDecimal(FixedNum& a, const char* pszText)
         if (p[L] < '0' || p[L] > '9') return false;
         ++L;
     }
-    std::uint32_t v[FIXED_DIGITS + 1];
-    int n = 0;
-    // Sum of digit * 10^position, as Horner's rule on groups of four digits;
-    // leading zeros keep the value at 0.
+    // Sum of digit * 10^position, as Horner's rule on groups of nine digits
+    // in 32-bit limbs; leading zeros keep the value at 0.
+    static const std::uint32_t kPowers[10] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u,
+                                              10000000u, 100000000u, 1000000000u};
+    std::uint32_t limbs[kMaxLimbs];
+    limbs[0] = 0;
+    int nl = 0;
     std::size_t i = 0;
-    std::size_t first = L % 4 == 0 ? 4 : L % 4;
+    const std::size_t first = L % 9 == 0 ? 9 : L % 9;
     while (i < L) {
-        const std::size_t len = i == 0 ? first : 4;
+        const std::size_t len = i == 0 ? first : 9;
         std::uint32_t group = 0;
         for (std::size_t j = 0; j < len; ++j) group = group * 10 + static_cast<std::uint32_t>(p[i + j] - '0');
-        const std::uint32_t k = len == 4 ? 10000 : len == 3 ? 1000 : len == 2 ? 100 : 10;
-        n = MulAddSmall(v, n, k, group);
-        if (n < 0) return false;
+        nl = MulAddLimbs(limbs, nl, kPowers[len], group, FIXED_DIGITS / 2);
+        if (nl < 0) return false;
         i += len;
     }
+    std::uint32_t v[FIXED_DIGITS + 1];
+    int n = FromLimbs(v, limbs, nl);
     if (bMinus) {
         if (L > 4 * static_cast<std::size_t>(FIXED_DIGITS)) return false;
         n = AddMinusThreeTerm(v, n, static_cast<int>(L));
@@ -668,11 +824,9 @@ namespace {
 // |x| as a clean vector; returns its length (x unmarked: at most 341 words).
 int MagnitudeOf(std::uint32_t* v, const CLargeInt& x)
 {
-    int n = 0;
-    const std::int32_t* digits = x.Digits();
-    for (int i = x.GetLength() - 1; i >= 0; --i)
-        n = MulAddSmall(v, n, LARGEINT_BASE, static_cast<std::uint32_t>(digits[i]));
-    return n;
+    std::uint32_t limbs[kMaxLimbs];
+    limbs[0] = 0;
+    return FromLimbs(v, limbs, Base10000ToLimbs(limbs, x.Digits(), x.GetLength()));
 }
 
 int DecimalDigitCount(const CLargeInt& x)
@@ -742,10 +896,22 @@ void DivideMagnitudes(const CLargeInt& x, const CLargeInt& y, int nQuotientSign,
             static_cast<std::uint64_t>(yd[0]) + (lenY == 2 ? static_cast<std::uint64_t>(yd[1]) * 10000 : 0);
         std::uint32_t q[LARGEINT_MAX_DIGITS];
         std::uint64_t r = 0;
-        for (int i = lenX - 1; i >= 0; --i) {
-            const std::uint64_t v = r * 10000 + static_cast<std::uint64_t>(xd[i]);
-            q[i] = static_cast<std::uint32_t>(v / divisor);
-            r = v % divisor;
+        if (divisor <= 429000) {
+            // r * 10000 + 9999 stays below 2^32: 32-bit division.
+            const std::uint32_t d32 = static_cast<std::uint32_t>(divisor);
+            std::uint32_t r32 = 0;
+            for (int i = lenX - 1; i >= 0; --i) {
+                const std::uint32_t v = r32 * 10000u + static_cast<std::uint32_t>(xd[i]);
+                q[i] = v / d32;
+                r32 = v % d32;
+            }
+            r = r32;
+        } else {
+            for (int i = lenX - 1; i >= 0; --i) {
+                const std::uint64_t v = r * 10000 + static_cast<std::uint64_t>(xd[i]);
+                q[i] = static_cast<std::uint32_t>(v / divisor);
+                r = v % divisor;
+            }
         }
         if (pQuotient != nullptr) *pQuotient = CLargeInt::FromBase10000(nQuotientSign, q, lenX);
         if (pRemainder != nullptr) {
@@ -755,20 +921,44 @@ void DivideMagnitudes(const CLargeInt& x, const CLargeInt& y, int nQuotientSign,
         }
         return;
     }
-    FixedNum a;
-    FixedNum d;
-    FixedNum q;
-    FixedNum r;
-    FixedFromLargeIntMagnitude(a, x);
-    FixedFromLargeIntMagnitude(d, y);
-    FixedDivMod(a, d, q, r);
+    // Long division on 32-bit limbs (both below 10^1640, at most 171 limbs):
+    // normalise, divide, shift the remainder back.
+    std::uint32_t u[kMaxLimbs];
+    std::uint32_t v[kMaxLimbs];
+    std::uint32_t q[kMaxLimbs];
+    int nu = Base10000ToLimbs(u, xd, lenX);
+    const int nv = Base10000ToLimbs(v, yd, lenY);
+    int nq = 0;
+    if (nu >= nv) {
+        int shift = 0;
+        while ((v[nv - 1] << shift & 0x80000000u) == 0) ++shift;
+        if (shift != 0) {
+            for (int i = nv - 1; i > 0; --i) v[i] = v[i] << shift | v[i - 1] >> (32 - shift);
+            v[0] <<= shift;
+            std::uint32_t carry = 0;
+            for (int i = 0; i < nu; ++i) {
+                const std::uint32_t w = u[i];
+                u[i] = w << shift | carry;
+                carry = w >> (32 - shift);
+            }
+            if (carry != 0) u[nu++] = carry;
+        }
+        if (nu >= nv) {
+            Reduce32(u, nu, v, nv, q);
+            nq = nu - nv + 1;
+        }
+        nu = nu < nv ? nu : nv;
+        if (shift != 0) {
+            for (int i = 0; i < nu; ++i) u[i] = u[i] >> shift | (i + 1 < nu ? u[i + 1] << (32 - shift) : 0);
+        }
+        nu = Strip32(u, nu);
+    }
+    std::uint32_t digits[kMaxBase10000];
     if (pQuotient != nullptr) {
-        *pQuotient = LargeIntFromFixed(q);
-        if (nQuotientSign < 0) *pQuotient = CLargeInt() - *pQuotient;
+        *pQuotient = CLargeInt::FromBase10000(nQuotientSign, digits, LimbsToBase10000(q, Strip32(q, nq), digits));
     }
     if (pRemainder != nullptr) {
-        *pRemainder = LargeIntFromFixed(r);
-        if (nRemainderSign < 0) *pRemainder = CLargeInt() - *pRemainder;
+        *pRemainder = CLargeInt::FromBase10000(nRemainderSign, digits, LimbsToBase10000(u, nu, digits));
     }
 }
 

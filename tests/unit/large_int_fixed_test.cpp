@@ -193,6 +193,33 @@ TEST(FixedEngine, DivideViaFixedPartCase)
     EXPECT_STREQ(RemainderViaFixed(x, y).GetText(), "15297067891529706789");
 }
 
+// CLargeInt division runs its long division on 32-bit limbs; the first two
+// pairs make a quotient estimate one too large (the divisor is added back
+// and the quotient limb lowered), as in PowModReductionCorners.
+TEST(FixedEngine, DivideViaFixedQuotientCorrection)
+{
+    const std::vector<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> cases = {
+        {{0, 0, 0x80000000u, 0x7fffffffu}, {1, 0, 0x80000000u}},
+        {{0, 0xfffffffeu, 0, 0x80000000u}, {0xffffffffu, 0, 0x80000000u}},
+        {{3, 0, 0x80000000u}, {1, 0x20000000u}},
+        {{0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu}, {0xffffffffu, 0xffffffffu}},
+        {{5, 0, 0, 0, 0, 0x40000000u}, {7, 0, 0x00010000u}},
+    };
+    auto toMpz = [](const std::vector<std::uint32_t>& limbs) {
+        mpz_class z = 0;
+        for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) z = (z << 32) + *it;
+        return z;
+    };
+    for (const auto& c : cases) {
+        const mpz_class x = toMpz(c.first);
+        const mpz_class y = toMpz(c.second);
+        const CLargeInt lx(x.get_str().c_str());
+        const CLargeInt ly(y.get_str().c_str());
+        EXPECT_EQ(std::string(DivideViaFixed(lx, ly).GetText()), mpz_class(x / y).get_str()) << x << " / " << y;
+        EXPECT_EQ(std::string(RemainderViaFixed(lx, ly).GetText()), mpz_class(x % y).get_str()) << x << " % " << y;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // FixedFromDecimal and its leading '-'
 
@@ -381,6 +408,48 @@ TEST(FixedEngineRange, PowModChecksItsRange)
     EXPECT_STREQ(s.CStr(), "0");
     EXPECT_FALSE(PowModDecimal(s, "2", "x", "7"));
     EXPECT_STREQ(s.CStr(), "0");
+}
+
+// FixedPowMod reduces on 32-bit limbs. With exponent 1 the result is
+// base mod modulus, one long division of the base; these operands (the
+// limb analogues of the classic long-division test vectors, least
+// significant limb first, modulus already normalised) make the quotient
+// estimate one too large after its refinement, so the multiply-subtract
+// goes negative and the divisor is added back (the first two), or stress
+// the estimate's refinement (the others).
+TEST(FixedEngine, PowModReductionCorners)
+{
+    struct Case {
+        std::vector<std::uint32_t> base;
+        std::vector<std::uint32_t> modulus;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0x80000000u, 0x7fffffffu}, {1, 0, 0x80000000u}},
+        {{0, 0xfffffffeu, 0, 0x80000000u}, {0xffffffffu, 0, 0x80000000u}},
+        {{3, 0, 0x80000000u}, {1, 0x20000000u}},
+        {{0, 0, 0x80000000u}, {1, 0x80000000u}},
+        {{0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu}, {0xffffffffu, 0xffffffffu}},
+        {{0, 0, 0, 0, 1}, {0xffffffffu, 0xffffffffu, 0x80000000u}},
+    };
+    auto toMpz = [](const std::vector<std::uint32_t>& limbs) {
+        mpz_class z = 0;
+        for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) z = (z << 32) + *it;
+        return z;
+    };
+    for (const Case& c : cases) {
+        const mpz_class base = toMpz(c.base);
+        const mpz_class modulus = toMpz(c.modulus);
+        for (unsigned long e : {1ul, 2ul, 3ul, 65537ul}) {
+            Fixed b(base);
+            Fixed x(e);
+            Fixed m(modulus);
+            Fixed r;
+            ASSERT_TRUE(FixedPowMod(r.v, b.v, x.v, m.v));
+            mpz_class expected;
+            mpz_powm_ui(expected.get_mpz_t(), base.get_mpz_t(), e, modulus.get_mpz_t());
+            EXPECT_EQ(r.Z(), expected) << base << "^" << e << " mod " << modulus;
+        }
+    }
 }
 
 TEST(FixedEngineRange, PowModResultMayAliasAnOperand)
