@@ -1,12 +1,14 @@
 #include "command_line.h"
 
+#include <charconv>
 #include <getopt.h>
+#include <string_view>
 
 #include "errors.h"
 
 namespace {
 
-enum LongOnly { kPasswordFile = 256, kRaw, kVersion };
+enum LongOnly { kPasswordFile = 256, kRaw, kVersion, kBits, kSharedKeyOut };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -14,6 +16,8 @@ constexpr option kOptions[] = {
     {"password-file", required_argument, nullptr, kPasswordFile},
     {"raw", no_argument, nullptr, kRaw},
     {"version", no_argument, nullptr, kVersion},
+    {"bits", required_argument, nullptr, kBits},
+    {"shared-key-out", required_argument, nullptr, kSharedKeyOut},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -24,6 +28,16 @@ std::string Offending(char* argv[])
     const std::string word = argv[optind - 1];
     if (word.starts_with("--")) return word.substr(0, word.find('='));
     return std::string("-") + static_cast<char>(optopt);
+}
+
+int Number(const std::string& option, const char* text)
+{
+    const std::string_view digits(text);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        throw CliError(ExitStatus::Usage, option + " takes a number, not '" + text + "'");
+    return value;
 }
 
 }  // namespace
@@ -42,6 +56,8 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         case kPasswordFile: line.passwordFile = optarg; break;
         case kRaw: line.raw = true; break;
         case kVersion: line.version = true; break;
+        case kBits: line.bits = Number("--bits", optarg); break;
+        case kSharedKeyOut: line.sharedKeyOut = optarg; break;
         case ':': throw CliError(ExitStatus::Usage, "option '" + Offending(argv) + "' needs an argument");
         default: throw CliError(ExitStatus::Usage, "unknown option '" + Offending(argv) + "'");
         }

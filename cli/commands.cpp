@@ -6,19 +6,28 @@
 #include <string_view>
 
 #include "errors.h"
+#include "key_commands.h"
 #include "text_commands.h"
 
 namespace {
 
+// Options that only some commands take; -o, --password-file and --raw apply
+// to all.
+enum OptionSet : unsigned { kNoMoreOptions = 0, kBitsOption = 1, kSharedKeyOutOption = 2 };
+
 struct Command {
     std::string_view name;  // its words, separated by single spaces
-    std::size_t maxOperands;
-    void (*run)(const CommandLine&, const std::vector<std::string>&);
+    bool takesFile;
+    unsigned options;
+    void (*run)(const CommandLine&, const std::optional<std::string>&);
 };
 
 constexpr std::array kCommands{
-    Command{"encrypt", 1, RunEncrypt},
-    Command{"decrypt", 1, RunDecrypt},
+    Command{"encrypt", true, kNoMoreOptions, RunEncrypt},
+    Command{"decrypt", true, kNoMoreOptions, RunDecrypt},
+    Command{"key public", false, kBitsOption, RunKeyPublic},
+    Command{"key exchange", true, kSharedKeyOutOption, RunKeyExchange},
+    Command{"key recover", true, kNoMoreOptions, RunKeyRecover},
 };
 
 std::vector<std::string> Words(std::string_view name)
@@ -27,6 +36,28 @@ std::vector<std::string> Words(std::string_view name)
     std::istringstream in{std::string(name)};
     for (std::string word; in >> word;) words.push_back(word);
     return words;
+}
+
+void CheckOptions(const Command& command, const CommandLine& line)
+{
+    const auto refuse = [&](const char* option) {
+        throw CliError(ExitStatus::Usage,
+                       std::string("option '") + option + "' does not apply to '" + std::string(command.name) + "'");
+    };
+    if (line.bits && !(command.options & kBitsOption)) refuse("--bits");
+    if (line.sharedKeyOut && !(command.options & kSharedKeyOutOption)) refuse("--shared-key-out");
+}
+
+// "key" alone, or with an unknown second word: name the choices.
+[[noreturn]] void UnknownCommand(const std::string& first)
+{
+    std::string choices;
+    for (const Command& command : kCommands) {
+        const std::vector<std::string> words = Words(command.name);
+        if (words.size() > 1 && words.front() == first) choices += (choices.empty() ? "" : ", ") + words[1];
+    }
+    if (!choices.empty()) throw CliError(ExitStatus::Usage, "'" + first + "' needs one of: " + choices);
+    throw CliError(ExitStatus::Usage, "unknown command '" + first + "'");
 }
 
 }  // namespace
@@ -38,12 +69,12 @@ void RunCommand(const CommandLine& line)
         const std::vector<std::string> words = Words(command.name);
         if (line.words.size() < words.size() || !std::equal(words.begin(), words.end(), line.words.begin()))
             continue;
-        const std::vector<std::string> operands(line.words.begin() + static_cast<std::ptrdiff_t>(words.size()),
-                                                line.words.end());
-        if (operands.size() > command.maxOperands)
+        const std::size_t operands = line.words.size() - words.size();
+        if (operands > (command.takesFile ? 1u : 0u))
             throw CliError(ExitStatus::Usage, "too many arguments for '" + std::string(command.name) + "'");
-        command.run(line, operands);
+        CheckOptions(command, line);
+        command.run(line, operands == 1 ? std::optional(line.words.back()) : std::nullopt);
         return;
     }
-    throw CliError(ExitStatus::Usage, "unknown command '" + line.words.front() + "'");
+    UnknownCommand(line.words.front());
 }

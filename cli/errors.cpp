@@ -14,11 +14,12 @@ constexpr std::array kExitStatuses{
     ExitStatusRow{ExitStatus::Usage, "usage error: unknown command or option, missing or extra argument"},
     ExitStatusRow{ExitStatus::File, "a file, standard input or standard output cannot be read or written"},
     ExitStatusRow{ExitStatus::WrongPassword, "wrong password"},
-    ExitStatusRow{ExitStatus::NoCiphertext, "no ciphertext found in the input"},
-    ExitStatusRow{ExitStatus::Damaged, "the ciphertext is damaged"},
+    ExitStatusRow{ExitStatus::NoCiphertext, "no ciphertext or key stream of the needed kind in the input"},
+    ExitStatusRow{ExitStatus::Damaged, "the ciphertext or key stream is damaged"},
     ExitStatusRow{ExitStatus::TextRejected, "the text cannot be encrypted, or the decrypted text cannot be shown"},
-    ExitStatusRow{ExitStatus::Password, "no password: no terminal, entries differ, empty, or not convertible"},
+    ExitStatusRow{ExitStatus::Password, "no usable password: no terminal, entries differ, empty, too long"},
     ExitStatusRow{ExitStatus::Internal, "unexpected failure of the library or the system"},
+    ExitStatusRow{ExitStatus::NoGenerator, "no generator found for the key; running again usually succeeds"},
 };
 
 std::string Format(const char* format, auto... args)
@@ -64,6 +65,16 @@ CliError LibraryFailure(int result)
                 Format("the text is too long: the limit is %d bytes in code page 932", QAVLIN_MAX_TEXT_LENGTH)};
     case QAVLIN_ERR_DAMAGED:
         return {ExitStatus::Damaged, "the ciphertext is damaged: its content does not unpack"};
+    case QAVLIN_ERR_NO_GENERATOR:
+        return {ExitStatus::NoGenerator, "no generator was found for the key this time; run the command again"};
+    case QAVLIN_ERR_NO_PUBLIC_KEY: return {ExitStatus::NoCiphertext, "no public-key stream found in the input"};
+    case QAVLIN_ERR_NO_ENCRYPTION_KEY:
+        return {ExitStatus::NoCiphertext, "no encryption-key stream found in the input"};
+    case QAVLIN_ERR_BAD_KEY_NUMBER:
+        return {ExitStatus::Damaged, "the key stream is damaged: a number in it is malformed or out of range"};
+    case QAVLIN_ERR_BAD_PASSWORD:
+        return {ExitStatus::Password, Format("the password is empty or longer than the %d bytes a key allows",
+                                             QAVLIN_MAX_KEY_PASSWORD_LENGTH)};
     default: return {ExitStatus::Internal, Format("the Qavlin32 library failed with the unexpected result %d", result)};
     }
 }

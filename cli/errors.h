@@ -13,11 +13,12 @@ enum class ExitStatus : int {
     Usage = 1,           // unknown command or option, missing or extra argument
     File = 2,            // a file or a stream cannot be read or written
     WrongPassword = 3,   // the password does not open the ciphertext
-    NoCiphertext = 4,    // the input holds no ciphertext
-    Damaged = 5,         // the ciphertext is damaged
+    NoCiphertext = 4,    // the input holds no ciphertext or key stream of the needed kind
+    Damaged = 5,         // the ciphertext or key stream is damaged
     TextRejected = 6,    // the text cannot be encrypted, or the result cannot be shown
     Password = 7,        // no password could be obtained
     Internal = 8,        // the library or the system failed unexpectedly
+    NoGenerator = 9,     // the key search found no generator this time
 };
 
 struct ExitStatusRow {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "errors.h"
@@ -94,12 +95,15 @@ SecureBytes ReadFirstLine(const std::string& path)
     return content;
 }
 
-void WriteOutput(const std::optional<std::string>& path, std::string_view bytes)
+void WriteOutput(const std::optional<std::string>& path, std::string_view bytes, FileAccess access)
 {
     const bool toStdout = IsStandardStream(path);
     const std::string name = toStdout ? "standard output" : Quoted(*path);
-    FileDescriptor file(toStdout ? STDOUT_FILENO : open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const mode_t mode = access == FileAccess::Private ? 0600 : 0666;
+    FileDescriptor file(toStdout ? STDOUT_FILENO : open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
     if (file.Get() < 0) Fail("cannot write " + name, errno);
+    // An existing file keeps its mode on O_TRUNC: narrow it for a secret.
+    if (!toStdout && access == FileAccess::Private && fchmod(file.Get(), 0600) != 0) Fail("cannot protect " + name, errno);
     while (!bytes.empty()) {
         const ssize_t n = write(file.Get(), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;

@@ -18,6 +18,12 @@ SecureBytes ReadInput(const std::optional<std::string>& path);
 // Reading stops at the first line break.
 SecureBytes ReadFirstLine(const std::string& path);
 
+// Who may read a file that WriteOutput creates.
+enum class FileAccess {
+    Shared,   // as the umask allows, like any other file
+    Private,  // the owner only: secret keys
+};
+
 // Writes bytes to the file at path, created or replaced, or to standard
 // output when there is no path or it is "-".
-void WriteOutput(const std::optional<std::string>& path, std::string_view bytes);
+void WriteOutput(const std::optional<std::string>& path, std::string_view bytes, FileAccess access);

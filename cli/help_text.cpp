@@ -7,32 +7,47 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: qavlin encrypt [FILE] [options]
        qavlin decrypt [FILE] [options]
+       qavlin key public [--bits N] [options]
+       qavlin key exchange [PUBLIC_KEY_FILE] --shared-key-out FILE [options]
+       qavlin key recover [ENCRYPTION_KEY_FILE] [options]
 
-Encrypts a text with a password into a printable ciphertext block, or
-decrypts the first ciphertext block found in the input. The input is FILE,
-or standard input when FILE is missing or "-"; the result goes to standard
-output. Nothing is written when a command fails.
+encrypt  encrypts a text with a password into a printable ciphertext block
+decrypt  decrypts the first ciphertext block found in the input
+key public    makes your public-key stream from a password, to hand out
+key exchange  reads someone's public-key stream, makes a shared key into
+              --shared-key-out FILE and the encryption-key stream to send back
+key recover   recovers the same shared key from the encryption-key stream
+              and the password of your public key (a wrong password is not
+              detected: it gives a different key)
+
+The input is the file named, or standard input when it is missing or "-";
+the result goes to standard output. Nothing is written when a command fails.
 
 Options:
   -o, --output FILE         write the result to FILE instead of standard output
       --password-file FILE  take the password from the first line of FILE
                             (without its line break); without this option
                             the password is asked on the terminal, twice
-                            when encrypting
+                            for encrypt and key public
       --raw                 pass the text and password bytes unchanged: no
                             code-page or line-break conversion either way
+      --bits N              key size of key public: 64, 96, 128, 192, 256,
+                            384, 512, 768 or 1024 (the default)
+      --shared-key-out FILE where key exchange keeps the shared key; shared
+                            keys are written readable by their owner only
   -h, --help                show this help
       --version             show the versions of qavlin and the library
 
-Texts and passwords are UTF-8. Before encryption they are converted to
-Windows code page 932 (Shift-JIS), and the text's line breaks become CR LF:
-the form in which the Lumeric wizard and other programs of this format
-exchange texts. A decrypted text comes back as UTF-8 with LF line breaks.
-A character that code page 932 cannot hold is an error, never replaced.
-A text may have at most 7127 bytes in code page 932 (a CR LF counts two).
-Only the first 21 bytes of a password take part in the encryption.
-The ciphertext is written with LF line breaks (CR LF with --raw); readers
-ignore line breaks, spaces and any text around the block.
+Texts and passwords are UTF-8. Before use they are converted to Windows
+code page 932 (Shift-JIS), and the text's line breaks become CR LF: the form
+in which the Lumeric wizard and other programs of this format exchange
+texts. A decrypted text comes back as UTF-8 with LF line breaks. A character
+that code page 932 cannot hold is an error, never replaced. A text may have
+at most 7127 bytes in code page 932 (a CR LF counts two). Only the first 21
+bytes of a password take part in text encryption; a key password may have
+up to 681 bytes. Ciphertexts and key streams are written with LF line
+breaks (CR LF with --raw); readers ignore line breaks, spaces and any text
+around the block.
 
 Exit status:
 )";

@@ -1,14 +1,19 @@
 #include "password_source.h"
 
+#include <algorithm>
+
 #include "errors.h"
+#include "exchange_text.h"
 #include "file_io.h"
 #include "terminal_prompt.h"
 
-SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, PasswordUse use)
+namespace {
+
+SecureBytes AsGiven(const std::optional<std::string>& passwordFile, PasswordUse use)
 {
     SecureBytes password = passwordFile ? ReadFirstLine(*passwordFile) : ReadHiddenLine("Password: ");
-    if (use == PasswordUse::Encrypt) {
-        // A ciphertext under an empty password protects nothing.
+    if (use == PasswordUse::New) {
+        // Whatever is made under an empty password protects nothing.
         if (password.empty())
             throw CliError(ExitStatus::Password,
                            passwordFile ? "the password is empty: the first line of '" + *passwordFile + "' is empty"
@@ -16,5 +21,18 @@ SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, Passw
         if (!passwordFile && ReadHiddenLine("Repeat password: ") != password)
             throw CliError(ExitStatus::Password, "the passwords do not match");
     }
+    return password;
+}
+
+}  // namespace
+
+SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool raw, PasswordUse use)
+{
+    SecureBytes password = AsGiven(passwordFile, use);
+    if (!raw) password = ToExchangePassword(View(password));
+    // The library takes zero-terminated passwords: a zero byte would cut it.
+    if (std::find(password.begin(), password.end(), '\0') != password.end())
+        throw CliError(ExitStatus::Password, "the password contains a zero byte");
+    password.push_back('\0');
     return password;
 }

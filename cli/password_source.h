@@ -5,10 +5,13 @@
 
 #include "secure_bytes.h"
 
-enum class PasswordUse { Encrypt, Decrypt };
+enum class PasswordUse {
+    New,       // makes something: asked twice on the terminal, must not be empty
+    Existing,  // opens something: asked once
+};
 
-// The password as the user gave it, not yet converted: the first line of
+// The password in the form the library takes: the first line of
 // passwordFile when one is given, otherwise typed on the terminal without
-// echo. For encryption the terminal asks twice and the entries must match,
-// and the password must not be empty. Failures throw CliError.
-SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, PasswordUse use);
+// echo; converted from UTF-8 to code page 932 unless raw; zero-terminated.
+// Failures throw CliError.
+SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool raw, PasswordUse use);

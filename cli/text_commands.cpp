@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
+#include "armour_io.h"
 #include "errors.h"
 #include "exchange_text.h"
 #include "file_io.h"
-#include "line_breaks.h"
 #include "password_source.h"
 #include "qavlin32.h"
 
@@ -17,23 +16,6 @@ namespace {
 // The cipher reads only this many leading bytes of a password; the rest has
 // no influence on the ciphertext.
 constexpr std::size_t kPasswordBytesUsed = 21;
-
-std::optional<std::string> InputPath(const std::vector<std::string>& operands)
-{
-    if (operands.empty()) return std::nullopt;
-    return operands.front();
-}
-
-// The password in the library's form, zero-terminated.
-SecureBytes PasswordFor(const CommandLine& line, PasswordUse use)
-{
-    SecureBytes password = ObtainPassword(line.passwordFile, use);
-    if (!line.raw) password = ToExchangePassword(View(password));
-    if (std::find(password.begin(), password.end(), '\0') != password.end())
-        throw CliError(ExitStatus::Password, "the password contains a zero byte");
-    password.push_back('\0');
-    return password;
-}
 
 // Decrypting with a throw-away password tells whether the input holds a
 // ciphertext at all, so that the user is not asked for a password in vain.
@@ -46,9 +28,9 @@ bool HoldsCiphertext(const SecureBytes& armoured)
 
 }  // namespace
 
-void RunEncrypt(const CommandLine& line, const std::vector<std::string>& operands)
+void RunEncrypt(const CommandLine& line, const std::optional<std::string>& file)
 {
-    const SecureBytes input = ReadInput(InputPath(operands));
+    const SecureBytes input = ReadInput(file);
     SecureBytes text = line.raw ? input : ToExchangeText(View(input));
 
     // The library takes zero-terminated texts: a zero byte would silently
@@ -68,7 +50,7 @@ void RunEncrypt(const CommandLine& line, const std::vector<std::string>& operand
     text.push_back('\0');
 
     {
-        const SecureBytes password = PasswordFor(line, PasswordUse::Encrypt);
+        const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::New);
         if (password.size() - 1 > kPasswordBytesUsed)
             std::fprintf(stderr,
                          "qavlin: warning: only the first %zu bytes of the password count; the rest adds no "
@@ -78,28 +60,17 @@ void RunEncrypt(const CommandLine& line, const std::vector<std::string>& operand
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }
     armour.resize(std::strlen(armour.c_str()));
-
-    // The armour is ASCII; on this platform its lines end in LF like any
-    // other text file. The reader ignores line breaks either way.
-    if (line.raw)
-        WriteOutput(line.outputPath, armour);
-    else
-        WriteOutput(line.outputPath, View(CrLfToLf(armour)));
+    WriteArmour(line.outputPath, armour, line.raw);
 }
 
-void RunDecrypt(const CommandLine& line, const std::vector<std::string>& operands)
+void RunDecrypt(const CommandLine& line, const std::optional<std::string>& file)
 {
-    SecureBytes armoured = ReadInput(InputPath(operands));
-    // The reader skips every byte outside printable ASCII; zero bytes must go
-    // beforehand, or the library would stop reading at the first one (as in
-    // a UTF-16 file).
-    armoured.erase(std::remove(armoured.begin(), armoured.end(), '\0'), armoured.end());
-    armoured.push_back('\0');
+    const SecureBytes armoured = ReadArmouredInput(file);
     if (!HoldsCiphertext(armoured)) throw LibraryFailure(QAVLIN_ERR_NO_CIPHERTEXT);
 
     SecureBytes plain(QAVLIN_PLAINTEXT_SIZE);
     {
-        const SecureBytes password = PasswordFor(line, PasswordUse::Decrypt);
+        const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::Existing);
         int length = 0;
         const int result = TextDecryptC(plain.data(), &length, armoured.data(), password.data(), 0);
         if (result != QAVLIN_OK) throw LibraryFailure(result);
@@ -109,7 +80,7 @@ void RunDecrypt(const CommandLine& line, const std::vector<std::string>& operand
     plain.resize(std::strlen(plain.data()));
 
     if (line.raw)
-        WriteOutput(line.outputPath, View(plain));
+        WriteOutput(line.outputPath, View(plain), FileAccess::Shared);
     else
-        WriteOutput(line.outputPath, View(FromExchangeText(View(plain))));
+        WriteOutput(line.outputPath, View(FromExchangeText(View(plain))), FileAccess::Shared);
 }

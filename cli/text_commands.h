@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "command_line.h"
 
 // qavlin encrypt [FILE] and qavlin decrypt [FILE]. Failures throw CliError;
 // nothing is written to the output unless the whole command succeeded.
-void RunEncrypt(const CommandLine& line, const std::vector<std::string>& operands);
-void RunDecrypt(const CommandLine& line, const std::vector<std::string>& operands);
+void RunEncrypt(const CommandLine& line, const std::optional<std::string>& file);
+void RunDecrypt(const CommandLine& line, const std::optional<std::string>& file);

@@ -24,6 +24,7 @@ public:
     void Write(const std::string& name, std::string_view bytes) const;
     std::string Read(const std::string& name) const;
     bool Exists(const std::string& name) const;
+    const std::filesystem::path& Path() const { return m_dir; }
 
     // Runs qavlin without a controlling terminal, with input on standard
     // input.

@@ -300,8 +300,9 @@ TEST_F(QavlinTextTest, HelpListsEveryExitStatus)
     const QavlinRun run = box.Run({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* line : {"  0  success", "  1  usage error", "  2  a file", "  3  wrong password",
-                             "  4  no ciphertext", "  5  the ciphertext is damaged", "  6  the text cannot",
-                             "  7  no password", "  8  unexpected"})
+                             "  4  no ciphertext or key stream", "  5  the ciphertext or key stream is damaged",
+                             "  6  the text cannot", "  7  no usable password", "  8  unexpected",
+                             "  9  no generator"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
     EXPECT_NE(box.Run({"--version"}).out.find("990000"), std::string::npos);
 }

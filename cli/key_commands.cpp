@@ -1,0 +1,83 @@
+#include "key_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "armour_io.h"
+#include "errors.h"
+#include "file_io.h"
+#include "password_source.h"
+#include "qavlin32.h"
+
+namespace {
+
+// The key sizes of the library's moduli table. The library would round any
+// other number up to the next of them; a command line asks for one exactly.
+constexpr std::array kKeySizes{64, 96, 128, 192, 256, 384, 512, 768, 1024};
+constexpr int kDefaultKeyBits = 1024;
+
+std::string Destination(const std::optional<std::string>& path) { return !path || *path == "-" ? "-" : *path; }
+
+// The shared-key text as a line of a text file; --password-file reads it
+// back unchanged, a leading space included.
+SecureBytes AsLine(SecureBytes sharedKey)
+{
+    sharedKey.resize(std::strlen(sharedKey.data()));
+    sharedKey.push_back('\n');
+    return sharedKey;
+}
+
+}  // namespace
+
+void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
+{
+    const int bits = line.bits.value_or(kDefaultKeyBits);
+    if (std::find(kKeySizes.begin(), kKeySizes.end(), bits) == kKeySizes.end())
+        throw CliError(ExitStatus::Usage, "--bits must be one of 64, 96, 128, 192, 256, 384, 512, 768, 1024");
+
+    std::string stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, '\0');
+    {
+        const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::New);
+        const int result = MakePublicKeyC(stream.data(), bits, password.data(), 0);
+        if (result != QAVLIN_OK) throw LibraryFailure(result);
+    }
+    stream.resize(std::strlen(stream.c_str()));
+    WriteArmour(line.outputPath, stream, line.raw);
+}
+
+void RunKeyExchange(const CommandLine& line, const std::optional<std::string>& file)
+{
+    if (!line.sharedKeyOut)
+        throw CliError(ExitStatus::Usage, "'key exchange' needs --shared-key-out FILE to keep the shared key in");
+    if (Destination(line.sharedKeyOut) == Destination(line.outputPath))
+        throw CliError(ExitStatus::Usage, "the shared key and the encryption-key stream must go to different places");
+
+    const SecureBytes publicKey = ReadArmouredInput(file);
+    std::string stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, '\0');
+    SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
+    const int result = MakeEncryptKeyC(stream.data(), sharedKey.data(), 0, publicKey.data(), 0);
+    if (result != QAVLIN_OK) throw LibraryFailure(result);
+    stream.resize(std::strlen(stream.c_str()));
+
+    // The shared key first: if it cannot be kept, no stream goes out that
+    // would announce a key nobody has.
+    WriteOutput(line.sharedKeyOut, View(AsLine(std::move(sharedKey))), FileAccess::Private);
+    WriteArmour(line.outputPath, stream, line.raw);
+}
+
+void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& file)
+{
+    const SecureBytes encryptionKey = ReadArmouredInput(file);
+    SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
+    // Recovering with a throw-away password tells whether the input holds
+    // an encryption-key stream, before the user is asked for the password.
+    if (GetDecryptKeyC(sharedKey.data(), encryptionKey.data(), "probe", 0, 0) == QAVLIN_ERR_NO_ENCRYPTION_KEY)
+        throw LibraryFailure(QAVLIN_ERR_NO_ENCRYPTION_KEY);
+    {
+        const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::Existing);
+        const int result = GetDecryptKeyC(sharedKey.data(), encryptionKey.data(), password.data(), 0, 0);
+        if (result != QAVLIN_OK) throw LibraryFailure(result);
+    }
+    WriteOutput(line.outputPath, View(AsLine(std::move(sharedKey))), FileAccess::Private);
+}
