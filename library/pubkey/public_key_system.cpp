@@ -21,6 +21,11 @@ bool PasswordUsable(const char* password)
     return length > 0 && length <= CPublicKeySystem::kMaxPasswordLength;
 }
 
+// Overwrites a secret number (a private exponent or a shared value) once it
+// has served. The arithmetic keeps its own copies of operands; those are
+// not reached from here.
+void Forget(CLargeInt& secret) { secret = CLargeInt(); }
+
 // For a safe prime p = 2q + 1 the group order is 2q, so g generates the
 // whole group unless g^2 or g^q is 1.
 bool PassesGeneratorTest(const CLargeInt& g, const CLargeInt& q, const CLargeInt& p)
@@ -86,7 +91,9 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     if (p == 0) return RESULT_NO_GENERATOR;
     const CLargeInt g = FindGenerator(p, m_nKeyBits);
     if (g == 0) return RESULT_NO_GENERATOR;
-    const CLargeInt y = PowMod(g, PasswordToNumber(password), p);
+    CLargeInt x = PasswordToNumber(password);
+    const CLargeInt y = PowMod(g, x, p);
+    Forget(x);
 
     CByteString content;
     WriteStreamNumber(content, g);
@@ -109,13 +116,15 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
 
     // The object's size stays at its default, so k always has 42 digits.
-    const CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
-    const CLargeInt s = PowMod(y, k, p);
+    CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
+    CLargeInt s = PowMod(y, k, p);
+    const CLargeInt c = PowMod(g, k, p);
+    Forget(k);
     // A y that is a multiple of p would give every sender the shared value 0
     // and an empty shared-key text.
     if (s == 0) return RESULT_BAD_KEY_NUMBER;
     m_strSharedKey = ToSharedKeyText(s);
-    const CLargeInt c = PowMod(g, k, p);
+    Forget(s);
 
     CByteString content;
     WriteStreamNumber(content, g);
@@ -140,10 +149,13 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     CLargeInt g, c, z, p;
     if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
 
-    const CLargeInt s = PowMod(c, PasswordToNumber(password), p);
+    CLargeInt x = PasswordToNumber(password);
+    CLargeInt s = PowMod(c, x, p);
+    Forget(x);
     // A c that is a multiple of p gives the shared value 0 for every
     // password: no key can be formed from it.
     if (s == 0) return RESULT_BAD_KEY_NUMBER;
     m_strSharedKey = ToSharedKeyText(s);
+    Forget(s);
     return RESULT_OK;
 }
