@@ -95,7 +95,8 @@ Conversion Utf8ToCp932(std::string_view utf8)
     const std::size_t count = utf32.size() / 4;
     const std::size_t first = count > 0 && ReadCodePoint(utf32, 0) == 0xFEFF ? 1 : 0;
     SecureBytes mapped(utf32.begin() + 4 * first, utf32.end());
-    for (std::size_t i = first; i < count; ++i) WriteCodePoint(mapped, i - first, ToMicrosoftForm(ReadCodePoint(utf32, i)));
+    for (std::size_t i = first; i < count; ++i)
+        WriteCodePoint(mapped, i - first, ToMicrosoftForm(ReadCodePoint(utf32, i)));
 
     Conversion result;
     if (const auto bad = Converter(kCodePage, kUtf32).Run(View(mapped), result.bytes)) {

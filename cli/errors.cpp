@@ -75,7 +75,9 @@ CliError LibraryFailure(int result)
     case QAVLIN_ERR_BAD_PASSWORD:
         return {ExitStatus::Password, Format("the password is empty or longer than the %d bytes a key allows",
                                              QAVLIN_MAX_KEY_PASSWORD_LENGTH)};
-    default: return {ExitStatus::Internal, Format("the Qavlin32 library failed with the unexpected result %d", result)};
+    default:
+        return {ExitStatus::Internal,
+                Format("the Qavlin32 library failed with the unexpected result %d", result)};
     }
 }
 
@@ -96,8 +98,9 @@ CliError ConversionFailure(const ConversionError& error, std::string_view input,
                     Format("character %zu of the password cannot be written in code page 932",
                            CharacterOf(input, error.byteOffset))};
         return {ExitStatus::TextRejected,
-                Format("line %zu holds U+%04X%s, which code page 932 cannot represent; nothing was encrypted", line,
-                       static_cast<unsigned>(error.codePoint), Shown(error.codePoint, input, error.byteOffset).c_str())};
+                Format("line %zu holds U+%04X%s, which code page 932 cannot represent; nothing was encrypted",
+                       line, static_cast<unsigned>(error.codePoint),
+                       Shown(error.codePoint, input, error.byteOffset).c_str())};
     case ConversionError::Kind::InvalidCp932:
         break;
     }

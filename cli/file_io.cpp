@@ -75,7 +75,7 @@ SecureBytes ReadInput(const std::optional<std::string>& path)
     SecureBytes content;
     if (IsStandardStream(path)) {
         if (isatty(STDIN_FILENO))
-            std::fputs("qavlin: reading the text from the terminal; end it with Ctrl-D on a line of its own\n", stderr);
+            std::fputs("qavlin: reading from the terminal; end the input with Ctrl-D on a line of its own\n", stderr);
         ReadUntil(STDIN_FILENO, "standard input", content, [](const SecureBytes&) { return false; });
     } else {
         FileDescriptor file(OpenForReading(*path));
@@ -103,7 +103,8 @@ void WriteOutput(const std::optional<std::string>& path, std::string_view bytes,
     FileDescriptor file(toStdout ? STDOUT_FILENO : open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
     if (file.Get() < 0) Fail("cannot write " + name, errno);
     // An existing file keeps its mode on O_TRUNC: narrow it for a secret.
-    if (!toStdout && access == FileAccess::Private && fchmod(file.Get(), 0600) != 0) Fail("cannot protect " + name, errno);
+    if (!toStdout && access == FileAccess::Private && fchmod(file.Get(), 0600) != 0)
+        Fail("cannot protect " + name, errno);
     while (!bytes.empty()) {
         const ssize_t n = write(file.Get(), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;

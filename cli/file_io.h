@@ -11,7 +11,7 @@
 
 // The whole content of the file at path, or of standard input when there is
 // no path or it is "-". A terminal on standard input is told how to end the
-// text.
+// input.
 SecureBytes ReadInput(const std::optional<std::string>& path);
 
 // The first line of the file at path, without its line break (LF or CR LF).

@@ -16,11 +16,17 @@ protected:
     // Alice makes a public key; Bob answers it and keeps bob.key.
     void Agree(const std::string& bits)
     {
-        const QavlinRun pub = box.Run({"key", "public", "--bits", bits, "--password-file", "alice-pw.txt", "-o", "alice.pub"});
+        const QavlinRun pub =
+            box.Run({"key", "public", "--bits", bits, "--password-file", "alice-pw.txt", "-o", "alice.pub"});
         ASSERT_EQ(pub.status, 0) << pub.err;
         const QavlinRun exchange = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key"});
         ASSERT_EQ(exchange.status, 0) << exchange.err;
         box.Write("for-alice.txt", exchange.out);
+    }
+
+    QavlinRun RecoverInto(const std::string& name)
+    {
+        return box.Run({"key", "recover", "for-alice.txt", "-o", name, "--password-file", "alice-pw.txt"});
     }
 
     QavlinSandbox box;
@@ -48,7 +54,7 @@ TEST_F(QavlinKeyTest, SharedKeyFilesAreTheOwnersOnly)
 {
     Agree("128");
     box.Write("alice.key", "old content\n");  // an existing file is narrowed as well
-    ASSERT_EQ(box.Run({"key", "recover", "for-alice.txt", "-o", "alice.key", "--password-file", "alice-pw.txt"}).status, 0);
+    ASSERT_EQ(RecoverInto("alice.key").status, 0);
     for (const char* name : {"bob.key", "alice.key"}) {
         struct stat info {};
         ASSERT_EQ(stat((box.Path() / name).c_str(), &info), 0);
@@ -62,7 +68,7 @@ TEST_F(QavlinKeyTest, SharedKeyOpensATextAsPasswordFile)
     Agree("256");
     const QavlinRun encrypted = box.Run({"encrypt", "--password-file", "bob.key"}, "会議は三時\n");
     ASSERT_EQ(encrypted.status, 0) << encrypted.err;
-    ASSERT_EQ(box.Run({"key", "recover", "for-alice.txt", "-o", "alice.key", "--password-file", "alice-pw.txt"}).status, 0);
+    ASSERT_EQ(RecoverInto("alice.key").status, 0);
     const QavlinRun decrypted = box.Run({"decrypt", "--password-file", "alice.key"}, encrypted.out);
     EXPECT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(decrypted.out, "会議は三時\n");
