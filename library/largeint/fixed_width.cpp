@@ -333,9 +333,12 @@ int MulAddLimbs(std::uint32_t* a, int n, std::uint32_t k, std::uint32_t add, int
     return n;
 }
 
-// a = a / k on limbs (k >= 1); returns a mod k and updates n.
-std::uint32_t DivLimbs(std::uint32_t* a, int& n, std::uint32_t k)
+// a = a / K on limbs; returns a mod K and updates n. K is a constant, so the
+// divisions become multiplications.
+template <std::uint32_t K>
+std::uint32_t DivLimbs(std::uint32_t* a, int& n)
 {
+    constexpr std::uint64_t k = K;
     std::uint64_t r = 0;
     for (int i = n - 1; i >= 0; --i) {
         const std::uint64_t v = r << 32 | a[i];
@@ -353,7 +356,7 @@ int LimbsToBase10000(std::uint32_t* a, int n, std::uint32_t* out)
     int count = 0;
     n = Strip32(a, n);
     while (n > 0) {
-        const std::uint32_t r = DivLimbs(a, n, 100000000u);  // two digits per pass
+        const std::uint32_t r = DivLimbs<100000000u>(a, n);  // two digits per pass
         out[count++] = r % 10000;
         out[count++] = r / 10000;
     }
