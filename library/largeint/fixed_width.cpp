@@ -1,12 +1,16 @@
 // The fixed-width base-65536 engine (spec Part 2.3).
 //
-// The public functions follow the Part's algorithms on FixedNum arrays. The
-// work inside FixedDivMod and FixedPowMod runs on local "clean" digit
-// vectors (every word 0..65535) with explicit lengths, so that loops run to
-// the top digits of their operands only. The results are those of the
-// Part's algorithms: the long division keeps the Part's steps 3a to 3c (the
-// estimated quotient digit and its correction loop), the exponentiation its
-// order of multiplications and reductions.
+// The table's functions follow the Part's algorithms on FixedNum arrays;
+// loops run to the top digits of their operands. FixedDivMod keeps the
+// Part's steps 3a to 3c (the estimated quotient digit and its correction
+// loop) on base-65536 digits.
+//
+// FixedPowMod keeps the Part's binary exponentiation from the low bit, with
+// every product reduced by an exact long-division remainder, but runs its
+// products and divisions on 32-bit limbs (two base-65536 digits each, 64-bit
+// intermediates): the same values, a quarter of the inner steps. CLargeInt
+// division (DivideViaFixed, RemainderViaFixed) and the decimal conversions
+// use the same limbs. The results are those of the Part's algorithms.
 #include "largeint/fixed_width.h"
 
 #include <cstring>
