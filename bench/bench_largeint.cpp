@@ -1,7 +1,9 @@
 // The multi-precision arithmetic against GMP. Each case runs the library's
 // operation under Google Benchmark and then GMP's counterpart on the same
-// operands in the same run; the counter `gmp_ratio` is the library's time
-// per operation over GMP's (goal for PowMod: 1.5 or less).
+// operands in the same run; the counter `gmp_ratio` is the library's CPU
+// time per operation over GMP's (goal for PowMod: 1.5 or less). Run:
+//   cmake -S . -B build -DQAVLIN_BUILD_BENCH=ON && cmake --build build
+//   build/bin/bench_largeint --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
 // PowMod uses the 1024 entry of the key system's moduli table (1025 bits)
 // with the exponent (p - 1) / 2 of FindGenerator, and a 128-bit exponent
@@ -9,9 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "largeint/fixed_width.h"
@@ -56,33 +58,40 @@ private:
     mpz_t m_z;
 };
 
-// GMP's seconds per call of f, measured for at least 0.2 s.
+// CPU time of the calling thread: both sides of a ratio are measured with
+// it, so that other load on the machine does not tilt the ratio.
+double ThreadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+// GMP's seconds per call of f, measured for at least 0.2 s of CPU time.
 template <class F>
 double AnchorSeconds(F f)
 {
-    using Clock = std::chrono::steady_clock;
     long n = 0;
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     double elapsed = 0;
     do {
         for (int i = 0; i < 16; ++i) f();
         n += 16;
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        elapsed = ThreadSeconds() - start;
     } while (elapsed < 0.2);
     return elapsed / static_cast<double>(n);
 }
 
 // Runs the library's operation as the benchmark loop and reports the ratio
-// of its time per call to GMP's.
+// of its CPU time per call to GMP's.
 template <class Ours, class Gmp>
 void RunAgainstGmp(benchmark::State& state, Ours ours, Gmp gmp)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     for (auto _ : state) ours();
-    const double oursSeconds = std::chrono::duration<double>(Clock::now() - start).count() /
-                               static_cast<double>(state.iterations());
+    const double oursSeconds = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
     const double gmpSeconds = AnchorSeconds(gmp);
+    state.counters["ours_us"] = oursSeconds * 1e6;
     state.counters["gmp_us"] = gmpSeconds * 1e6;
     state.counters["gmp_ratio"] = oursSeconds / gmpSeconds;
 }
