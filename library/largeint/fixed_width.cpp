@@ -777,6 +777,7 @@ bool FixedToBase10000(const FixedNum& a, FixedNum& digits)
 
 int FixedToDecimal(char* pszDest, const FixedNum& a)
 {
+    if (pszDest == nullptr) return 0;
     std::uint32_t x[FIXED_DIGITS];
     std::uint32_t v[kMaxBase10000];
     const int m = ToBase10000(x, Load(x, a), v);

@@ -84,7 +84,8 @@ bool FixedFromDecimal(FixedNum& a, const char* pszText);
 // or more, digits then holds the low 512 of them.
 bool FixedToBase10000(const FixedNum& a, FixedNum& digits);
 // Writes the decimal text of a ("0" for zero) with its terminating zero into
-// pszDest (FIXED_DECIMAL_SIZE bytes); returns the text's length.
+// pszDest (FIXED_DECIMAL_SIZE bytes); returns the text's length. A null
+// pointer writes nothing and returns 0.
 int FixedToDecimal(char* pszDest, const FixedNum& a);
 // The same into the library's byte string (Part 2.3's form).
 void FixedToDecimal(CByteString& strDest, const FixedNum& a);
