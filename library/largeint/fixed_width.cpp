@@ -1,16 +1,16 @@
-// The fixed-width base-65536 engine (spec Part 2.3).
+// The fixed-width base-65536 engine.
 //
-// The table's functions follow the Part's algorithms on FixedNum arrays;
+// The engine's functions run their digit-wise algorithms on FixedNum arrays;
 // loops run to the top digits of their operands. FixedDivMod keeps the
-// Part's steps 3a to 3c (the estimated quotient digit and its correction
-// loop) on base-65536 digits.
+// long division's steps 3a to 3c (the estimated quotient digit and its
+// correction loop) on base-65536 digits.
 //
-// FixedPowMod keeps the Part's binary exponentiation from the low bit, with
+// FixedPowMod keeps the engine's binary exponentiation from the low bit, with
 // every product reduced by an exact long-division remainder, but runs its
 // products and divisions on 32-bit limbs (two base-65536 digits each, 64-bit
 // intermediates): the same values, a quarter of the inner steps. CLargeInt
 // division (DivideViaFixed, RemainderViaFixed) and the decimal conversions
-// use the same limbs. The results are those of the Part's algorithms.
+// use the same limbs. The results are those of the digit-wise algorithms.
 #include "largeint/fixed_width.h"
 
 #include <cstring>
@@ -145,7 +145,7 @@ int NormalisingShift(std::uint32_t top)
     return s;
 }
 
-// Part 2.3 step 3 on clean vectors: r (nr words) is reduced modulo the
+// Long division on clean vectors: r (nr words) is reduced modulo the
 // normalised divisor d (nd words, bit 15 of d[nd - 1] set) in place; the
 // quotient digits go to q (which the caller has cleared) unless q is null.
 // Afterwards r[0 .. nd) is the remainder and the words above it are 0.
@@ -453,7 +453,7 @@ int PowerOfTen(std::uint32_t* p, int e)
     }
     return FromLimbs(p, limbs, n);
 }
-// a (na words, room for 512) += T(L): the Part's multiplication of 10^L by
+// a (na words, room for 512) += T(L): the engine's multiplication of 10^L by
 // -3 in 32-bit two's complement (positions 0 .. t + 1, the last carry
 // dropped), added to a. Returns the new length, or -1 out of range.
 int AddMinusThreeTerm(std::uint32_t* a, int na, int L)
@@ -499,7 +499,7 @@ int ToBase10000(std::uint32_t* a, int n, std::uint32_t* out)
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The table of Part 2.3
+// The engine's functions
 
 void FixedClear(FixedNum& a) { std::memset(a, 0, sizeof(FixedNum)); }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The fixed-width base-65536 engine (spec Part 2.3): free functions on
+// The fixed-width base-65536 engine: free functions on
 // caller-provided arrays of FIXED_DIGITS (512) words, least significant digit
 // first, that compute quotients, remainders and modular powers. No state, no
 // heap.
 //
-// Range reporting. Part 2.3 defines no error results; its limits are
-// preconditions. Here every function is defined for every input and never
+// Range reporting. The engine's algorithms define no error results; their
+// limits are preconditions. Here every function is defined for every input and never
 // reads or writes outside the 512 words of its arrays (nor the text it is
 // given, read up to its terminating zero):
 // * Each word is read modulo 65536 (upper 16 bits ignored); every word a
@@ -14,7 +14,7 @@
 //   the result is exact, false when it is not (what the array then holds is
 //   stated per function). A caller that must not go on with a wrong value
 //   (the key system) tests it.
-// * The sufficient condition of Part 2.3 for FixedPowMod (base and modulus
+// * The engine's sufficient condition for FixedPowMod (base and modulus
 //   below 2^4088, modulus nonzero) is checked up front: outside it
 //   FixedPowMod computes nothing and returns false.
 //
@@ -48,17 +48,17 @@ int FixedTopIndex(const FixedNum& a);
 bool FixedAdd(FixedNum& a, const FixedNum& b);
 // a = a - b. false: a < b; a then holds a - b + 2^8192.
 bool FixedSub(FixedNum& a, const FixedNum& b);
-// a = a * k for any k (Part 2.3 uses 0..65535). false: the product reached
+// a = a * k for any k (the engine uses 0..65535). false: the product reached
 // 2^8192; a holds it modulo 2^8192.
 bool FixedMulSmall(FixedNum& a, std::uint32_t k);
-// a = a / k, returns a mod k, for any k >= 1 (Part 2.3 uses 1..65536).
+// a = a / k, returns a mod k, for any k >= 1 (the engine uses 1..65536).
 // k == 0: a becomes 0 and the function returns 0.
 std::uint32_t FixedDivSmall(FixedNum& a, std::uint32_t k);
 // a = a * b. false: the product reached 2^8192; a holds its low 512 digits.
 bool FixedMul(FixedNum& a, const FixedNum& b);
 // q = a / d, r = a mod d, exact for every a (the normalised dividend is kept
-// in a work array one digit wider than a FixedNum). d is not changed (Part
-// 2.3 lets the routine change it and restore it). q and r may be the same
+// in a work array one digit wider than a FixedNum). d is not changed (the
+// algorithm would allow changing it and restoring it). q and r may be the same
 // arrays as a or d; if q and r are the same array it receives r.
 // d == 0: q = 0, r = a, returns false.
 bool FixedDivMod(const FixedNum& a, const FixedNum& d, FixedNum& q, FixedNum& r);
@@ -66,15 +66,15 @@ bool FixedDivMod(const FixedNum& a, const FixedNum& d, FixedNum& q, FixedNum& r)
 // false. ShiftLeft: false also when bits leave digit 511 (they are lost).
 bool FixedShiftLeft(FixedNum& a, int s);
 bool FixedShiftRight(FixedNum& a, int s);
-// result = base^exponent mod modulus by Part 2.3's binary exponentiation
+// result = base^exponent mod modulus by binary exponentiation
 // from the low bit (exponent 0 gives 1, even for modulus 1; the base is not
 // reduced before the first squaring; the final step reduces).
 // false, result 0 and nothing computed: modulus zero, or base or modulus at
-// or above 2^4088 (Part 2.3's range). result may be one of the operands.
+// or above 2^4088 (the engine's range). result may be one of the operands.
 bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponent,
                  const FixedNum& modulus);
 // a = value of a decimal text read from its last character to its first.
-// A leading '-' counts as the factor -3 of Part 2.3 (the texts "-32" and
+// A leading '-' counts as a factor -3 (the texts "-32" and
 // "-24702" give 4294967028 and 4294691998), which the key system relies on.
 // The empty text and a null pointer give 0. false, a = 0: a character other
 // than '0'..'9' (apart from that leading '-'), or a value of 2^8192 or more.
@@ -87,7 +87,7 @@ bool FixedToBase10000(const FixedNum& a, FixedNum& digits);
 // pszDest (FIXED_DECIMAL_SIZE bytes); returns the text's length. A null
 // pointer writes nothing and returns 0.
 int FixedToDecimal(char* pszDest, const FixedNum& a);
-// The same into the library's byte string (Part 2.3's form).
+// The same into the library's byte string (the engine's output form).
 void FixedToDecimal(CByteString& strDest, const FixedNum& a);
 // strDest = decimal text of a^b mod c, the three texts read with
 // FixedFromDecimal. false (and the text "0"): a text is not readable, or
@@ -96,7 +96,7 @@ bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, con
 
 // ---------------------------------------------------------------------------
 // CLargeInt division and remainder (the operators / and % and /=).
-// The result is the one the decimal round trip of Part 2.3 gives for
+// The result is the one the engine's decimal round trip gives for
 // non-negative operands; the operands are moved into the engine directly
 // from their base-10000 digits, without building the texts. For signs, zero
 // divisors and marked operands see large_int.h: truncation toward zero,

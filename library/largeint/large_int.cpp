@@ -1,4 +1,4 @@
-// CLargeInt construction, arithmetic and comparison (spec Part 2.1). The
+// CLargeInt construction, arithmetic and comparison. The
 // decimal text is in large_int_text.cpp, division and remainder in
 // fixed_width.cpp.
 #include "largeint/large_int.h"

@@ -1,12 +1,11 @@
 #pragma once
 // CLargeInt: the signed base-10000 multi-precision integer of the library
-// (spec Parts 2.1 and 2.2). Division and remainder are computed by the
-// fixed-width engine (fixed_width.h, Part 2.3).
+// with its decimal text. Division and remainder are computed by the
+// fixed-width engine (fixed_width.h).
 //
-// Behaviour the specification leaves open, as chosen here (item 5 of the
-// arithmetic issue). Every case is defined, never crashes, never loops
-// without end, and never reads or writes outside the 410 digits or the
-// 2000-byte text buffer:
+// Behaviour chosen for cases the arithmetic does not define itself. Every
+// case is defined, never crashes, never loops without end, and never reads
+// or writes outside the 410 digits or the 2000-byte text buffer:
 //
 // * The most negative int (-2147483648) is built exactly: sign -1, length 3,
 //   digits 3648, 4748, 21.
@@ -21,7 +20,7 @@
 // * Division and remainder truncate toward zero, as C++ does for int:
 //   x / y = sign(x) sign(y) (|x| div |y|), x % y = sign(x) (|x| mod |y|), so
 //   x == (x / y) * y + x % y and |x % y| < |y|. For non-negative operands this
-//   is Part 2.1's definition.
+//   is the plain definition of quotient and remainder.
 // * Division or remainder by zero: x / 0 is 0 and x % 0 is x (the identity
 //   above still holds). TryDivideViaFixed / TryRemainderViaFixed
 //   (fixed_width.h) report it as a failure.
@@ -40,7 +39,7 @@
 //   - ToInt gives 0 (the digits are 0); GetLength gives the marker.
 //   - Format / GetText write "ERR-2" or "ERR-3" (no sign), which the text
 //     constructor reads back as zero.
-//   - Copy and assignment keep sign and marker (Part 2.1).
+//   - Copy and assignment keep sign and marker.
 //   - PowMod (pow_mod.h) of a marked operand returns a marked value and
 //     TryPowMod reports failure.
 //
@@ -48,7 +47,7 @@
 // a text is first asked for (GetText), so constructing, copying and returning
 // a CLargeInt allocates nothing. Copies and assignments never copy or share
 // the buffer; a pointer from GetText stays valid until the next GetText on
-// the same object or its destruction, as Part 2.2 specifies.
+// the same object or its destruction.
 
 #include <cstddef>
 #include <cstdint>
@@ -98,7 +97,7 @@ public:
     // True when the length field carries an error marker (-2 or -3).
     bool HasErrorMarker() const { return m_nLength < 0; }
 
-    // Writes the decimal text (Part 2.2) with its terminating zero into
+    // Writes the decimal text with its terminating zero into
     // pszDest, which must hold LARGEINT_FORMAT_SIZE (1642) bytes; a marked
     // value writes "ERR-2" or "ERR-3". A null pointer writes nothing.
     void Format(char* pszDest) const;
@@ -106,10 +105,10 @@ public:
     // call) and return it.
     const char* GetText() const;
 
-    // Magnitude comparison of Part 2.1 (both values must be unmarked).
+    // Magnitude comparison (both values must be unmarked).
     static int CompareMagnitude(const CLargeInt& x, const CLargeInt& y);
 
-    // The arithmetic of Part 2.1, used by the operators below.
+    // The arithmetic used by the operators below.
     static CLargeInt Add(const CLargeInt& x, const CLargeInt& y);
     static CLargeInt Subtract(const CLargeInt& x, const CLargeInt& y);
     static CLargeInt Multiply(const CLargeInt& x, const CLargeInt& y);
@@ -136,7 +135,7 @@ private:
     mutable char* m_pszText;
 };
 
-// Arithmetic: every form of Part 2.1's table. Operands by value.
+// Arithmetic: every operator form. Operands by value.
 CLargeInt operator+(CLargeInt x, CLargeInt y);
 CLargeInt operator+(CLargeInt x, int y);
 CLargeInt operator+(CLargeInt x, const char* y);

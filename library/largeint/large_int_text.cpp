@@ -1,9 +1,9 @@
-// The decimal text of CLargeInt in both directions (spec Part 2.2).
+// The decimal text of CLargeInt in both directions.
 //
-// The text constructor gives the value that Part 2.2's algorithm (p = p +
-// q * digit, q = q * 10, from the last character to the first) gives for a
-// text of digits, computed in one pass over the text; Format writes the same
-// characters as the "%04d" algorithm of the Part.
+// The text constructor gives the value that the digit-by-digit algorithm
+// (p = p + q * digit, q = q * 10, from the last character to the first)
+// gives for a text of digits, computed in one pass over the text; Format writes the same
+// characters as the "%04d" algorithm.
 #include <cstring>
 
 #include "largeint/large_int.h"

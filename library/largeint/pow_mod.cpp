@@ -1,8 +1,8 @@
-// PowMod (spec Part 2.4): the operands enter the fixed-width engine as the
-// values FixedFromDecimal gives for their decimal texts (Part 2.3), the
-// engine computes the power, and the result comes back as a CLargeInt. The
-// texts themselves are not materialised: the conversion works from the
-// base-10000 digits and gives the same FixedNum values.
+// PowMod: the operands enter the fixed-width engine as the values
+// FixedFromDecimal gives for their decimal texts, the engine computes the
+// power, and the result comes back as a CLargeInt. The texts themselves are
+// not materialised: the conversion works from the base-10000 digits and gives
+// the same FixedNum values.
 #include "largeint/pow_mod.h"
 
 #include <initializer_list>

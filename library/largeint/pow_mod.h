@@ -1,14 +1,14 @@
 #pragma once
-// PowMod: the modular power a^b mod c of the key system (spec Part 2.4),
-// computed by the fixed-width engine (Part 2.3).
+// PowMod: the modular power a^b mod c of the key system, computed by the
+// fixed-width engine.
 //
 // Range. PowMod is defined for a base 0 <= a < 2^4088 and a modulus
-// 0 < c < 2^4088 (Part 2.3's range; the key system's moduli have at most 1025
-// bits). The exponent may be any unmarked CLargeInt: a negative exponent x
-// is used as the engine reads its text "-digits", that is |x| + T(L) with the
-// leading '-' counted as the factor -3 (Part 3.1 relies on it: -32 acts as
-// 4294967028, -24702 as 4294691998). Exponent 0 gives 1 for every modulus in
-// range, 1 included.
+// 0 < c < 2^4088 (the engine's range; the key system's moduli have at most
+// 1025 bits). The exponent may be any unmarked CLargeInt: a negative
+// exponent x is used as the engine reads its text "-digits", that is
+// |x| + T(L) with the leading '-' counted as the factor -3 (the key system
+// relies on it: -32 acts as 4294967028, -24702 as 4294691998). Exponent 0
+// gives 1 for every modulus in range, 1 included.
 //
 // Out of range:
 // * an operand carrying an error marker (-2 / -3): PowMod returns a value
@@ -21,7 +21,7 @@
 
 #include "largeint/large_int.h"
 
-// a^b mod c (Part 2.4). Arguments by value, not changed for the caller.
+// a^b mod c. Arguments by value, not changed for the caller.
 CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c);
 
 // The same; returns false when the operands are out of range (see above).

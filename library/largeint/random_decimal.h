@@ -1,6 +1,6 @@
 #pragma once
-// RandomDecimal: a random number of n decimal digits for the key system
-// (spec Part 2.4), from the random source of random_source.h.
+// RandomDecimal: a random number of n decimal digits for the key system,
+// from the random source of random_source.h.
 //
 // 1. The first call in the process takes the random offset (RandomOffset).
 // 2. n == 0 or n >= 410 is replaced by 410.
@@ -10,7 +10,7 @@
 // 4. n characters, each '0' + rand() % 10, first character first, are read
 //    as a CLargeInt (leading zeros allowed: the value may be shorter, or 0).
 //
-// A negative n (left open by the Part) draws no digit and returns 0; the
+// A negative n draws no digit and returns 0; the
 // offset is still taken and the generator still seeded, as for any call.
 
 #include "largeint/large_int.h"

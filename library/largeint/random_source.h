@@ -1,5 +1,5 @@
 #pragma once
-// The random source of the key functions (spec Part 2.4), internal to the
+// The random source of the key functions, internal to the
 // library: a generator of the classic rand / srand kind whose state belongs
 // to the calling thread, a process-wide offset taken once from a generator
 // in its initial state, and a replaceable clock of whole seconds.
@@ -11,7 +11,7 @@
 //     value = (next / 65536) % 32768;    (0 .. 32767)
 // A thread's state starts at 1, as after srand(1). The C runtime of Linux
 // shares one generator between threads; this one is thread_local, which
-// gives every platform the per-thread behaviour Part 2.4 describes.
+// gives every platform the same per-thread behaviour.
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// The fixed-width engine (spec Part 2.3): the Part's edge cases as tables,
+// The fixed-width engine: edge cases as tables,
 // FixedFromDecimal's leading '-', and the range reporting of every function.
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ std::string DecimalOf(const FixedNum& a)
 }
 
 // ---------------------------------------------------------------------------
-// Part 2.3 edge cases
+// Edge cases
 
 struct PowModCase {
     const char* a;
@@ -48,7 +48,7 @@ struct PowModCase {
     const char* expected;
 };
 
-TEST(FixedEngine, PowModDecimalPartCases)
+TEST(FixedEngine, PowModDecimalEdgeCases)
 {
     const std::vector<PowModCase> cases = {
         {"4", "13", "497", "445"},
@@ -92,7 +92,7 @@ struct DivModCase {
     mpz_class r;
 };
 
-TEST(FixedEngine, DivModPartCasesCoverTheThreeStep3Paths)
+TEST(FixedEngine, DivModCasesCoverTheThreeStep3Paths)
 {
     const mpz_class B = 65536;
     const std::vector<DivModCase> cases = {
@@ -182,7 +182,7 @@ TEST(FixedEngine, SmallTableFunctions)
     EXPECT_EQ(FixedTopIndex(Fixed().v), 0);
 }
 
-TEST(FixedEngine, DivideViaFixedPartCase)
+TEST(FixedEngine, DivideViaFixedEdgeCase)
 {
     EXPECT_TRUE(DivideViaFixed(CLargeInt(100), CLargeInt(7)) == 14);
     EXPECT_TRUE(RemainderViaFixed(CLargeInt(100), CLargeInt(7)) == 2);
@@ -232,7 +232,7 @@ struct FromDecimalCase {
 TEST(FixedEngine, FromDecimalReadsTheLeadingMinusAsFactorMinusThree)
 {
     const std::vector<FromDecimalCase> cases = {
-        {"-32", true, "4294967028"},     // Part 3.1: T(2) = 4294966996
+        {"-32", true, "4294967028"},     // T(2) = 4294966996
         {"-24702", true, "4294691998"},  // T(5) = 4294667296
         {"-", true, "4294967293"},       // T(0) = 2^32 - 3
         {"-0", true, "4294967266"},      // 0 + T(1)

@@ -1,4 +1,4 @@
-// PowMod (spec Part 2.4): the Part's cases, the negative exponents the key
+// PowMod: edge cases, the negative exponents the key
 // system uses, the range reporting, and a differential test against GMP's
 // mpz_powm for moduli of 64 to 1025 bits.
 #include <gtest/gtest.h>
@@ -18,14 +18,14 @@ using largeint_test::OperandSource;
 using largeint_test::PowerOf;
 using largeint_test::ToMpz;
 
-// The 1024 entry of the moduli table (Part 3.1), 1025 bits.
+// The 1024 entry of the key system's moduli table, 1025 bits.
 const char* const kModulus1024 =
     "179769313486231590772930519078902473361797697894230657273430081157732675805500963132708477322407536021120113"
     "879871393357658789768814416622492847430639474124377767893424865485276302219601246094119453082952085005768838"
     "150682342462881473913110540827237163350510684586298239947245938479716304835356329624234688619";
 
 // The exponent the engine uses for the decimal text of x: x, or for x < 0
-// |x| + T(L), computed here from the definition of the pass in Part 3.1.
+// |x| + T(L), computed here from the definition of the key system's pass.
 mpz_class EngineExponent(const mpz_class& x)
 {
     if (x >= 0) return x;
@@ -47,7 +47,7 @@ mpz_class EngineExponent(const mpz_class& x)
 
 mpz_class GmpPowMod(const mpz_class& a, const mpz_class& e, const mpz_class& m)
 {
-    if (e == 0) return 1;  // Part 2.3: exponent 0 gives 1 for every modulus
+    if (e == 0) return 1;  // exponent 0 gives 1 for every modulus
     mpz_class r;
     mpz_powm(r.get_mpz_t(), a.get_mpz_t(), e.get_mpz_t(), m.get_mpz_t());
     return r;
@@ -60,7 +60,7 @@ struct Case {
     const char* expected;
 };
 
-TEST(PowMod, PartCases)
+TEST(PowMod, EdgeCases)
 {
     const std::vector<Case> cases = {
         {"4", "13", "497", "445"},
@@ -90,7 +90,7 @@ TEST(PowMod, NegativeExponentsActAsTheEngineReadsTheirText)
 {
     const CLargeInt p(kModulus1024);
     const CLargeInt g("12345678901234567890123456789");
-    // Part 3.1's examples: -32 acts as 4294967028, -24702 as 4294691998.
+    // The key system's examples: -32 acts as 4294967028, -24702 as 4294691998.
     EXPECT_TRUE(PowMod(g, -32, p) == PowMod(g, CLargeInt("4294967028"), p));
     EXPECT_TRUE(PowMod(g, -24702, p) == PowMod(g, CLargeInt("4294691998"), p));
     EXPECT_EQ(EngineExponent(-32), Dec("4294967028"));

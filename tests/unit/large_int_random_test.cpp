@@ -1,4 +1,4 @@
-// RandomDecimal and the random source (spec Part 2.4), with the clock held
+// RandomDecimal and the random source, with the clock held
 // still or moved by the test instead of sleeping.
 #include <gtest/gtest.h>
 

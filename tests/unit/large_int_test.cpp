@@ -1,5 +1,5 @@
-// CLargeInt (spec Part 2.1): the Part's edge cases as tables, every operator
-// form, and the behaviour chosen for the cases the Part leaves open.
+// CLargeInt: edge cases as tables, every operator form, and the behaviour
+// chosen for the cases the arithmetic does not define itself.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -74,7 +74,7 @@ TEST(LargeIntConstruct, FromIntSplitsIntoBase10000Digits)
         {100000000, 1, {0, 0, 1}},
         {-123456789, -1, {6789, 2345, 1}},
         {INT_MAX, 1, {3647, 4748, 21}},
-        // Left open by the Part: the most negative int is built exactly.
+        // The most negative int is built exactly.
         {INT_MIN, -1, {3648, 4748, 21}},
     };
     for (const IntCase& c : cases) {
@@ -101,7 +101,7 @@ TEST(LargeIntConstruct, MostNegativeIntIsExactInArithmetic)
 }
 
 // ---------------------------------------------------------------------------
-// Addition and subtraction (Part 2.1 edge cases)
+// Addition and subtraction (edge cases)
 
 struct BinaryCase {
     const char* x;
@@ -121,7 +121,7 @@ CLargeInt Apply(const CLargeInt& x, char op, const CLargeInt& y)
     }
 }
 
-TEST(LargeIntArithmetic, PartEdgeCases)
+TEST(LargeIntArithmetic, EdgeCases)
 {
     const std::vector<BinaryCase> cases = {
         {"9999", '+', "1", "10000"},
@@ -302,7 +302,7 @@ TEST(LargeIntForms, IntAndTextOperandsOnEitherSide)
     }
 }
 
-TEST(LargeIntForms, PartComparisonCases)
+TEST(LargeIntForms, ComparisonCases)
 {
     EXPECT_TRUE(CLargeInt(-2) < CLargeInt(1));
     EXPECT_TRUE(CLargeInt(-5) < CLargeInt(-3));
@@ -369,7 +369,7 @@ TEST(LargeIntTextBuffer, GetTextPointerSurvivesAssignmentAndCopies)
 }
 
 // ---------------------------------------------------------------------------
-// Division and remainder: signs and zero divisors (left open by the Part)
+// Division and remainder: signs and zero divisors
 
 TEST(LargeIntDivision, NegativeOperandsTruncateTowardZero)
 {
@@ -411,7 +411,7 @@ TEST(LargeIntDivision, ByZeroGivesZeroQuotientAndTheDividendAsRemainder)
 }
 
 // ---------------------------------------------------------------------------
-// Operations on values carrying a marker (left open by the Part)
+// Operations on values carrying a marker
 
 TEST(LargeIntMarked, ArithmeticPropagatesTheMarker)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// GMP as an independent oracle for the arithmetic of Parts 2.1 to 2.4:
+// GMP as an independent oracle for the library's arithmetic:
 // conversions between the library's numbers and mpz_class, and seeded
 // generators of operands of mixed signs and sizes up to the capacity.
 #include <gmpxx.h>

@@ -1,6 +1,5 @@
-// The decimal text of CLargeInt (spec Part 2.2): the Part's edge cases and
-// the texts it leaves open (characters other than digits, texts beyond the
-// capacity).
+// The decimal text of CLargeInt: edge cases and the texts whose handling is
+// chosen here (characters other than digits, texts beyond the capacity).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +23,10 @@ std::vector<int> DigitsOf(const CLargeInt& x)
     return d;
 }
 
-TEST(LargeIntText, PartEdgeCasesAndOpenCases)
+TEST(LargeIntText, EdgeCasesAndChosenCases)
 {
     const std::vector<TextCase> cases = {
-        // Part 2.2
+        // Plain digit texts
         {"0", 0, {}, "0"},
         {"", 0, {}, "0"},
         {"0000", 0, {}, "0"},
@@ -37,7 +36,7 @@ TEST(LargeIntText, PartEdgeCasesAndOpenCases)
         {"100000000", 1, {0, 0, 1}, "100000000"},
         {"100010001", 1, {1, 1, 1}, "100010001"},
         {"99990000", 1, {0, 9999}, "99990000"},
-        // Left open: an optional leading '-', then digits up to the first
+        // Chosen here: an optional leading '-', then digits up to the first
         // other character.
         {"-0", 0, {}, "0"},
         {"-", 0, {}, "0"},
