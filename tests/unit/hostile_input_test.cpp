@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,98 @@ TEST(HostileInput, TextEncryptAcceptsEveryByteAndLongPasswords)
     const auto end = std::find(out.begin(), out.end(), '\0');
     EXPECT_LT(end - out.begin(), QAVLIN_CIPHERTEXT_SIZE(7127));
     EXPECT_TRUE(std::all_of(out.begin() + QAVLIN_CIPHERTEXT_SIZE(7127), out.end(), [](char b) { return b == kSentinel; }));
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kPublicHeader = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=PUBLIC-KEY-STREAM=\r\n";
+const std::string kEncryptionHeader = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=ENCRYPTION-KEY-STREAM=\r\n";
+
+// A buffer whose documented part is followed by a guard zone.
+struct Guarded {
+    explicit Guarded(int size) : size(size), bytes(static_cast<std::size_t>(size) + 64, kSentinel) {}
+    char* data() { return bytes.data(); }
+    bool untouched() const { return std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == kSentinel; }); }
+    bool fits() const
+    {
+        return std::find(bytes.begin(), bytes.begin() + size, '\0') != bytes.begin() + size
+            && std::all_of(bytes.begin() + size, bytes.end(), [](char b) { return b == kSentinel; });
+    }
+    int size;
+    std::vector<char> bytes;
+};
+
+std::string Number(const std::string& count, std::size_t digits) { return count + std::string(digits, '7'); }
+
+void ExpectOutcome(int result, int expected, bool fits, bool untouched, const char* why)
+{
+    EXPECT_EQ(result, expected) << why;
+    if (expected == 0) EXPECT_TRUE(fits) << why;
+    else EXPECT_TRUE(untouched) << why;
+}
+
+TEST(HostileInput, MakeEncryptKeyGivesItsCodeAndWritesNothingOnFailure)
+{
+    const Case cases[] = {
+        {"empty input", "", "", 702},
+        {"a megabyte of text", std::string(1 << 20, 'A'), "", 702},
+        {"header alone", kPublicHeader, "", 704},
+        {"header then a count cut off", kPublicHeader + "00", "", 704},
+        {"number cut off before its digits", kPublicHeader + "0003AB", "", 704},
+        {"count 682", kPublicHeader + Number("02AA", 682) + Number("0001", 1) + Number("0001", 1), "", 704},
+        {"681-digit numbers, too wide for any modulus",
+         kPublicHeader + Number("02A9", 681) + Number("02A9", 681) + Number("02A9", 681), "", 704},
+        {"bytes 0x01..0xFF after the header", kPublicHeader + AllBytes(5000), "", 704},
+        {"a megabyte of digits after the header", kPublicHeader + std::string(1 << 20, '0'), "", 704},
+    };
+    for (const Case& c : cases) {
+        Guarded stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE), shared(QAVLIN_SHARED_KEY_SIZE);
+        const int r = MakeEncryptKeyC(stream.data(), shared.data(), 0, c.input.c_str(), 0);
+        ExpectOutcome(r, c.expected, stream.fits() && shared.fits(), stream.untouched() && shared.untouched(), c.why);
+    }
+}
+
+TEST(HostileInput, GetDecryptKeyGivesItsCodeAndWritesNothingOnFailure)
+{
+    // A valid stream: g = 2, c = 3, z = 0, p = 5 with the counts of the format.
+    const std::string valid = kEncryptionHeader + "0001200013000000015";
+    const Case cases[] = {
+        {"empty input and password", "", "", 705},
+        {"empty password on a valid stream", valid, "", 705},
+        {"682-byte password", valid, std::string(682, 'p'), 705},
+        {"681-byte password", valid, std::string(681, '\xff'), 0},
+        {"password of bytes 0x01..0xFF", valid, AllBytes(255), 0},
+        {"a megabyte of text", std::string(1 << 20, 'A'), "pw", 703},
+        {"header alone", kEncryptionHeader, "pw", 704},
+        {"stream ends inside the third number", kEncryptionHeader + "000120001300", "pw", 704},
+        {"count 682 for p", kEncryptionHeader + "00012000130000" + Number("02AA", 682), "pw", 704},
+        {"bytes 0x01..0xFF after the header", kEncryptionHeader + AllBytes(5000), "pw", 704},
+    };
+    for (const Case& c : cases) {
+        Guarded shared(QAVLIN_SHARED_KEY_SIZE);
+        const int r = GetDecryptKeyC(shared.data(), c.input.c_str(), c.password.c_str(), 0, 0);
+        ExpectOutcome(r, c.expected, shared.fits(), shared.untouched(), c.why);
+    }
+}
+
+TEST(HostileInput, MakePublicKeyTakesAnyKeySizeAndPassword)
+{
+    const struct { const char* why; int keyBits; std::string password; int expected; } cases[] = {
+        {"most negative keyBits", std::numeric_limits<int>::min(), "pw", 0},
+        {"most positive keyBits", std::numeric_limits<int>::max(), "pw", 701},
+        {"1025 bits", 1025, "pw", 701},
+        {"empty password", 64, "", 705},
+        {"682-byte password", 64, std::string(682, 'p'), 705},
+        {"681-byte password of high bytes", 1024, std::string(681, '\xff'), 0},
+        {"password of bytes 0x01..0xFF", 512, AllBytes(255), 0},
+    };
+    for (const auto& c : cases) {
+        Guarded stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE);
+        const int r = MakePublicKeyC(stream.data(), c.keyBits, c.password.c_str(), 0);
+        ExpectOutcome(r, c.expected, stream.fits(), stream.untouched(), c.why);
+    }
 }
 
 }  // namespace
