@@ -4,6 +4,7 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "library_call.h"
+#include "secret_text.h"
 #include "wizard_buttons.h"
 
 #include <QHBoxLayout>
@@ -64,8 +65,16 @@ void CDecryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray plainText;
+    QByteArray password = BoxToAnsi(m_strPassword).value_or(QByteArray());
     const std::optional<int> code =
         TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText,
-                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &plainText);
+                        password, &plainText);
+    WipeBytes(password);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
+}
+
+void CDecryptPage3::ForgetPassword()
+{
+    m_pPassword->clear();
+    WipeString(m_strPassword);
 }

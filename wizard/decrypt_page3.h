@@ -16,6 +16,9 @@ public:
     void DoDataExchange(bool bSaveAndValidate) override;
     void OnSetActive() override;
     void OnWizardNext() override;
+    // Clears the password boxes and wipes the password members; the sheet
+    // calls it when the wizard ends.
+    void ForgetPassword();
 
 private:
     void CheckPassword();

@@ -4,6 +4,7 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "library_call.h"
+#include "secret_text.h"
 #include "wizard_buttons.h"
 
 #include <QGridLayout>
@@ -89,8 +90,18 @@ void CEncryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray cipherText;
+    QByteArray password = BoxToAnsi(m_strPassword).value_or(QByteArray());
     const std::optional<int> code =
         TextEncryptOnce(sheet->LibraryPath(), sheet->m_strPlainText,
-                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &cipherText);
+                        password, &cipherText);
+    WipeBytes(password);
     sheet->StoreCallOutcome(code, cipherText, &sheet->m_strCipherText);
+}
+
+void CEncryptPage3::ForgetPassword()
+{
+    m_pPassword->clear();
+    m_pPasswordAgain->clear();
+    WipeString(m_strPassword);
+    WipeString(m_strPasswordAgain);
 }

@@ -159,3 +159,10 @@ void CEncryptSheet::StoreCallOutcome(std::optional<int> code, const QByteArray& 
     if (m_bSucceeded)
         *pTarget = result;
 }
+
+void CEncryptSheet::done(int result)
+{
+    m_page1.m_page3.ForgetPassword();
+    m_page1.m_decryptPage3.ForgetPassword();
+    QDialog::done(result);
+}

@@ -59,6 +59,11 @@ public:
     void StoreCallOutcome(std::optional<int> code, const QByteArray& result,
                           QByteArray* pTarget);
 
+protected:
+    // The wizard ends (Finish, Cancel, Escape, closing the window): the
+    // password pages forget their passwords first.
+    void done(int result) override;
+
 private:
     void OnBack();
     void OnNext();

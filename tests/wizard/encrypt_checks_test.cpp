@@ -122,3 +122,31 @@ TEST_F(EncryptTextPage, PasswordRulesApplyInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// When the wizard ends, the password boxes and members hold nothing.
+TEST_F(WizardTest, EndingTheWizardForgetsThePasswords)
+{
+    for (const char* ending : {"cancel", "finish"}) {
+        Start();
+        ChooseBranch(false);
+        Type("textBox", QStringLiteral("秘密のメモ"));
+        Click("next");
+        Type("password", QStringLiteral("pässwörd"));
+        Type("passwordAgain", QStringLiteral("pässwörd"));
+        CEncryptPage3& page = m_pSheet->m_page1.m_page3;
+        if (QString(ending) == "finish") {
+            Click("next");
+            Click("next");
+        }
+        ASSERT_FALSE(page.m_strPassword.isEmpty()) << ending;
+        Click(ending);
+        EXPECT_TRUE(page.m_strPassword.isEmpty()) << ending;
+        EXPECT_TRUE(page.m_strPasswordAgain.isEmpty()) << ending;
+        for (const char* box : {"password", "passwordAgain"})
+            EXPECT_TRUE(page.findChild<QLineEdit*>(QString::fromLatin1(box))->text().isEmpty()) << ending << box;
+    }
+}
+
+}  // namespace
