@@ -16,6 +16,8 @@
 #include <cstring>
 
 #include "common/byte_string.h"
+#include "common/secure_zero.h"
+#include "largeint/montgomery.h"
 
 namespace {
 
@@ -704,24 +706,45 @@ bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponen
     }
     Modulus32 mod;
     std::uint32_t limbs[kMaxLimbs];
-    PrepareModulus32(mod, limbs, ToLimbs(limbs, m, nm));
-    // Step 1: R = 1, B = base (not reduced first).
+    const int nml = ToLimbs(limbs, m, nm);
+    PrepareModulus32(mod, limbs, nml);
     std::uint32_t bl[kMaxLimbs];
     int nbl = ToLimbs(bl, b, nb);
     std::uint32_t r[kMaxLimbs];
-    r[0] = 1;
-    int nr = 1;
-    // Step 3: while E != 1: if E is odd, R = R * B mod m and E -= 1; E /= 2;
-    // B = B * B mod m. The bits of E below its top bit drive these passes.
-    const int topBit = BitLength(e, ne) - 1;
-    for (int bit = 0; bit < topBit; ++bit) {
-        if ((e[bit >> 4] >> (bit & 15)) & 1u) nr = MulMod32(r, r, nr, bl, nbl, mod);
-        nbl = MulMod32(bl, bl, nbl, bl, nbl, mod);
+    int nr;
+    const int mBits = BitLength(m, nm);
+    if ((m[0] & 1u) != 0 && mBits > 1 && mBits <= MONTGOMERY_MAX_BITS) {
+        // An odd modulus: the same power by Montgomery multiplication. The
+        // base enters as base * R mod m, an exact remainder like every one
+        // of the loop below, so an unreduced base is reduced here.
+        const int radixBits = MontgomeryRadixBits(mBits);
+        std::uint32_t radix[kMaxLimbs] = {};
+        radix[radixBits / 32] = 1u << (radixBits % 32);
+        std::uint32_t baseR[kMaxLimbs];
+        const int nBaseR = MulMod32(baseR, bl, nbl, radix, radixBits / 32 + 1, mod);
+        nr = MontgomeryPowMod(r, baseR, nBaseR, e, BitLength(e, ne), limbs, nml);
+    } else {
+        // Step 1: R = 1, B = base (not reduced first).
+        r[0] = 1;
+        nr = 1;
+        // Step 3: while E != 1: if E is odd, R = R * B mod m and E -= 1;
+        // E /= 2; B = B * B mod m. The bits of E below its top bit drive
+        // these passes.
+        const int topBit = BitLength(e, ne) - 1;
+        for (int bit = 0; bit < topBit; ++bit) {
+            if ((e[bit >> 4] >> (bit & 15)) & 1u) nr = MulMod32(r, r, nr, bl, nbl, mod);
+            nbl = MulMod32(bl, bl, nbl, bl, nbl, mod);
+        }
+        // Step 4: result = R * B mod m.
+        nr = MulMod32(r, r, nr, bl, nbl, mod);
     }
-    // Step 4: result = R * B mod m.
-    nr = MulMod32(r, r, nr, bl, nbl, mod);
     std::uint32_t digits[FIXED_DIGITS + 2];
-    Store(result, digits, FromLimbs(digits, r, nr));
+    const int nDigits = FromLimbs(digits, r, nr);
+    Store(result, digits, nDigits);
+    // The exponent may be a private one and the power a shared secret.
+    qavlin::SecureZero(e, sizeof(std::uint32_t) * static_cast<std::size_t>(ne));
+    qavlin::SecureZero(r, sizeof(std::uint32_t) * static_cast<std::size_t>(nr));
+    qavlin::SecureZero(digits, sizeof(std::uint32_t) * static_cast<std::size_t>(nDigits));
     return true;
 }
 

@@ -5,11 +5,13 @@
 // reaches 10^1640.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "large_int_test_support.h"
 #include "largeint/fixed_width.h"
 #include "largeint/large_int.h"
+#include "largeint/montgomery.h"
 
 namespace {
 
@@ -194,6 +196,78 @@ TEST(LargeIntGmp, FixedDivModAgainstGmp)
         ASSERT_EQ(FixedToMpz(q), a / d) << i;
         ASSERT_EQ(FixedToMpz(r), a % d) << i;
         ASSERT_EQ(FixedToMpz(fd), d);
+    }
+}
+
+// FixedPowMod takes odd moduli up to MONTGOMERY_MAX_BITS through Montgomery
+// multiplication (with a shortcut for moduli with few nonzero limbs, like the
+// key system's 2^k + c) and every other modulus through long division. Both
+// must give the exact power, for unreduced bases, bases that are multiples
+// of the modulus, and exponent lengths on both sides of each change of the
+// window width.
+TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
+{
+    enum Shape { kOddDense, kOddSparse, kEven, kMersenneLike };
+    struct Range {
+        Shape shape;
+        int minBits;
+        int maxBits;
+    };
+    const Range ranges[] = {
+        {kOddDense, 2, 64},       {kOddDense, 64, 1100},    {kOddSparse, 3, 1100},
+        {kEven, 2, 1100},         {kMersenneLike, 2, 1100},
+        // Around the Montgomery limit and the engine's: both paths.
+        {kOddDense, MONTGOMERY_MAX_BITS - 40, MONTGOMERY_MAX_BITS + 40},
+        {kOddSparse, MONTGOMERY_MAX_BITS - 40, MONTGOMERY_MAX_BITS + 40},
+        {kOddDense, FIXED_POWMOD_MAX_BITS - 3, FIXED_POWMOD_MAX_BITS},
+    };
+    const int exponentBits[] = {1, 2, 6, 7, 24, 25, 80, 81, 240, 241, 672, 673, 1030};
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(0x5eed0012);
+    OperandSource src(0x5eed0012);
+    for (const Range& range : ranges) {
+        const int count = range.maxBits > MONTGOMERY_MAX_BITS ? 6 : 60;
+        for (int i = 0; i < count; ++i) {
+            const int bits = src.Uniform(range.minBits, range.maxBits);
+            mpz_class m;
+            switch (range.shape) {
+            case kOddDense:
+            case kEven:
+                m = random.get_z_bits(bits);
+                mpz_setbit(m.get_mpz_t(), bits - 1);
+                if (range.shape == kOddDense) mpz_setbit(m.get_mpz_t(), 0);
+                else mpz_clrbit(m.get_mpz_t(), 0);
+                break;
+            case kOddSparse:  // 2^(bits-1) + c, c odd and below 2^28
+                m = (mpz_class(1) << (bits - 1)) + (mpz_class(random.get_z_bits(27)) * 2 + 1) % (mpz_class(1) << (bits - 1));
+                break;
+            case kMersenneLike:  // 2^bits - 1: every limb full
+                m = (mpz_class(1) << bits) - 1;
+                break;
+            }
+            mpz_class a;
+            switch (src.Uniform(0, 5)) {
+            case 0: a = random.get_z_bits(FIXED_POWMOD_MAX_BITS - 1); break;  // unreduced
+            case 1: a = m * src.Uniform(0, 3); break;                         // 0 mod m
+            case 2: a = m - 1; break;
+            default: a = random.get_z_bits(bits) % m; break;
+            }
+            const int ebits = exponentBits[src.Uniform(0, static_cast<int>(std::size(exponentBits)) - 1)];
+            mpz_class e = random.get_z_bits(static_cast<mp_bitcnt_t>(ebits));
+            mpz_setbit(e.get_mpz_t(), static_cast<mp_bitcnt_t>(ebits - 1));
+            FixedNum fa, fe, fm, fr;
+            MpzToFixed(fa, a);
+            MpzToFixed(fe, e);
+            MpzToFixed(fm, m);
+            ASSERT_TRUE(FixedPowMod(fr, fa, fe, fm));
+            mpz_class expected;
+            mpz_powm(expected.get_mpz_t(), a.get_mpz_t(), e.get_mpz_t(), m.get_mpz_t());
+            ASSERT_EQ(FixedToMpz(fr), expected) << a << "^" << e << " mod " << m;
+            // Exponent 0 gives 1 for every modulus, 1 included.
+            FixedClear(fe);
+            ASSERT_TRUE(FixedPowMod(fr, fa, fe, fm));
+            ASSERT_EQ(FixedToMpz(fr), 1);
+        }
     }
 }
 
