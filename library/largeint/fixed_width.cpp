@@ -5,12 +5,14 @@
 // long division's steps 3a to 3c (the estimated quotient digit and its
 // correction loop) on base-65536 digits.
 //
-// FixedPowMod keeps the engine's binary exponentiation from the low bit, with
-// every product reduced by an exact long-division remainder, but runs its
-// products and divisions on 32-bit limbs (two base-65536 digits each, 64-bit
-// intermediates): the same values, a quarter of the inner steps. CLargeInt
-// division (DivideViaFixed, RemainderViaFixed) and the decimal conversions
-// use the same limbs. The results are those of the digit-wise algorithms.
+// FixedPowMod computes the power the engine's binary exponentiation from
+// the low bit defines. For an odd modulus it gets there by Montgomery
+// multiplication with a sliding window (montgomery.h); for every other
+// modulus it keeps the binary exponentiation, every product reduced by an
+// exact long-division remainder on 32-bit limbs (two base-65536 digits each,
+// 64-bit intermediates). CLargeInt division (DivideViaFixed,
+// RemainderViaFixed) and the decimal conversions use the same limbs. The
+// results are those of the digit-wise algorithms.
 #include "largeint/fixed_width.h"
 
 #include <cstring>

@@ -66,9 +66,10 @@ bool FixedDivMod(const FixedNum& a, const FixedNum& d, FixedNum& q, FixedNum& r)
 // false. ShiftLeft: false also when bits leave digit 511 (they are lost).
 bool FixedShiftLeft(FixedNum& a, int s);
 bool FixedShiftRight(FixedNum& a, int s);
-// result = base^exponent mod modulus by binary exponentiation
-// from the low bit (exponent 0 gives 1, even for modulus 1; the base is not
-// reduced before the first squaring; the final step reduces).
+// result = base^exponent mod modulus, the value of binary exponentiation
+// from the low bit (exponent 0 gives 1, even for modulus 1; an unreduced
+// base gives the power of its remainder). Odd moduli are computed by
+// Montgomery multiplication, the others by long-division remainders.
 // false, result 0 and nothing computed: modulus zero, or base or modulus at
 // or above 2^4088 (the engine's range). result may be one of the operands.
 bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponent,

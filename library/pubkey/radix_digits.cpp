@@ -1,19 +1,46 @@
 #include "pubkey/radix_digits.h"
 
-void AppendDigitsLeastFirst(CByteString& out, CLargeInt n, int radix, int chunkDigits,
-                            char (*digitChar)(int))
+#include <cstdint>
+
+#include "common/secure_zero.h"
+#include "largeint/fixed_width.h"
+
+void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, int radix, char (*digitChar)(int))
 {
-    int chunkRadix = 1;
-    for (int i = 0; i < chunkDigits; ++i) chunkRadix *= radix;
-    while (n > 0) {
-        const CLargeInt quotient = n / chunkRadix;
-        int chunk = (n - quotient * chunkRadix).ToInt();
-        n = quotient;
+    if (n.GetSign() <= 0 || n.HasErrorMarker()) return;
+    // The largest power of the radix below 2^32 divides 64-bit pairs of a
+    // remainder and a 32-bit limb without overflow.
+    const std::uint64_t base = static_cast<std::uint64_t>(radix);
+    std::uint64_t chunkRadix = base;
+    int chunkDigits = 1;
+    while (chunkRadix * base < (std::uint64_t{1} << 32)) {
+        chunkRadix *= base;
+        ++chunkDigits;
+    }
+    FixedNum digits;
+    FixedFromLargeIntMagnitude(digits, n);
+    std::uint32_t limbs[FIXED_DIGITS / 2];
+    int count = 0;
+    for (int i = 0; i < FIXED_DIGITS / 2; ++i) {
+        limbs[i] = digits[2 * i] | digits[2 * i + 1] << 16;
+        if (limbs[i] != 0) count = i + 1;
+    }
+    while (count > 0) {
+        std::uint64_t chunk = 0;
+        for (int i = count - 1; i >= 0; --i) {
+            const std::uint64_t v = chunk << 32 | limbs[i];
+            limbs[i] = static_cast<std::uint32_t>(v / chunkRadix);
+            chunk = v % chunkRadix;
+        }
+        while (count > 0 && limbs[count - 1] == 0) --count;
         // Inner chunks give all their digits, zeros included; the top chunk
         // stops at its highest nonzero digit.
-        for (int i = 0; i < chunkDigits && (chunk > 0 || n > 0); ++i) {
-            out.Append(digitChar(chunk % radix));
-            chunk /= radix;
+        for (int i = 0; i < chunkDigits && (chunk > 0 || count > 0); ++i) {
+            out.Append(digitChar(static_cast<int>(chunk % base)));
+            chunk /= base;
         }
     }
+    // n may be a shared secret.
+    qavlin::SecureZero(digits, sizeof digits);
+    qavlin::SecureZero(limbs, sizeof limbs);
 }

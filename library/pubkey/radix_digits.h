@@ -3,10 +3,8 @@
 #include "common/byte_string.h"
 #include "largeint/large_int.h"
 
-// Appends the digits of a non-negative n in the given radix, least
-// significant first, each turned into a character by digitChar; zero
-// appends nothing. Every division goes through the fixed-width engine, so
-// the digits are split off chunkDigits at a time: radix^chunkDigits must
-// stay below 10^8, the range that CLargeInt::ToInt reads exactly.
-void AppendDigitsLeastFirst(CByteString& out, CLargeInt n, int radix, int chunkDigits,
-                            char (*digitChar)(int));
+// Appends the digits of a non-negative n in the given radix (2..65536),
+// least significant first, each turned into a character by digitChar; zero,
+// a negative or a marked n appends nothing. The digits are split off the
+// binary form of n several at a time.
+void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, int radix, char (*digitChar)(int));

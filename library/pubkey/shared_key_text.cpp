@@ -8,8 +8,7 @@ char SharedKeyChar(int d) { return static_cast<char>(32 + d); }
 
 CByteString ToSharedKeyText(const CLargeInt& s)
 {
-    // 94^4 is the largest power of 94 below 10^8.
     CByteString text;
-    AppendDigitsLeastFirst(text, s, 94, 4, SharedKeyChar);
+    AppendDigitsLeastFirst(text, s, 94, SharedKeyChar);
     return text;
 }

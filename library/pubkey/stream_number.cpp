@@ -6,9 +6,6 @@
 namespace {
 
 constexpr int kCountChars = 4;
-// 16^6 is the largest power of 16 below 10^8, the range CLargeInt::ToInt
-// reads exactly; the writer splits digits off in chunks of this size.
-constexpr int kChunkDigits = 6;
 
 // The fixed-width engine needs bases and moduli below 2^4088; the longest
 // stream number stays far below that, so no value read from a stream can
@@ -47,7 +44,7 @@ bool FitsResultWidth(const CLargeInt& n)
 void WriteStreamNumber(CByteString& out, const CLargeInt& n)
 {
     CByteString digits;
-    AppendDigitsLeastFirst(digits, n, 16, kChunkDigits, HexDigitChar);
+    AppendDigitsLeastFirst(digits, n, 16, HexDigitChar);
     int count = static_cast<int>(digits.Length());
     char countField[kCountChars + 1] = {};
     for (int i = kCountChars - 1; i >= 0; --i) {
@@ -67,21 +64,14 @@ CLargeInt ReadStreamNumber(const CByteString& text, int& pos)
     for (int i = 0; i < kCountChars; ++i) count = count * 16 + HexDigitValue(field[i]);
     if (count > kMaxStreamDigits || length - pos - kCountChars < count) return Fail(pos);
 
-    // The digits stand least significant first; Horner's rule from the last
-    // one gives the same value as summing digit times weight. Six digits at
-    // a time keep the steps few and each chunk within an int.
+    // The digits stand least significant first, four to a base-65536 word
+    // of the engine's form, which converts to the CLargeInt at once.
     const char* digits = field + kCountChars;
-    CLargeInt value;
-    for (int end = count; end > 0;) {
-        const int start = end > kChunkDigits ? end - kChunkDigits : 0;
-        int chunk = 0, scale = 1;
-        for (int i = end - 1; i >= start; --i) {
-            chunk = chunk * 16 + HexDigitValue(digits[i]);
-            scale *= 16;
-        }
-        value = value * scale + chunk;
-        end = start;
-    }
+    FixedNum words;
+    FixedClear(words);
+    for (int i = 0; i < count; ++i)
+        words[i / 4] |= static_cast<std::uint32_t>(HexDigitValue(digits[i])) << (4 * (i % 4));
+    const CLargeInt value = LargeIntFromFixed(words);
     pos += kCountChars + count;
     return value;
 }
