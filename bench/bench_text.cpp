@@ -4,7 +4,7 @@
 // the time of a bare chain of the same length measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -44,13 +44,17 @@ double Chain(long steps)
     return x;
 }
 
-// Seconds per step of a bare chain, measured now.
+// Processor time in seconds: on a shared machine the ratio of two
+// processor times holds where wall times drift.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Processor seconds per step of a bare chain, measured now.
 double SecondsPerStep()
 {
     constexpr long kSteps = 2'000'000;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     benchmark::DoNotOptimize(Chain(kSteps));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteps;
+    return (CpuSeconds() - start) / kSteps;
 }
 
 void ReportFloor(benchmark::State& state, long steps, double seconds)
@@ -64,11 +68,11 @@ void BM_TextEncryptC(benchmark::State& state)
     const std::string text = SampleText(static_cast<int>(state.range(0)));
     const long steps = 21 * 1045 + 200 + PackedLength(Encrypted(text));
     std::vector<char> out(QAVLIN_CIPHERTEXT_SIZE(text.size()));
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(
             TextEncryptC(out.data(), text.c_str(), static_cast<int>(text.size() + 1), "benchmark", 0));
-    ReportFloor(state, steps, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    ReportFloor(state, steps, CpuSeconds() - start);
 }
 
 void BM_TextDecryptC(benchmark::State& state)
@@ -77,10 +81,10 @@ void BM_TextDecryptC(benchmark::State& state)
     const long steps = 21 * 1045 + 200 + PackedLength(armoured);
     std::vector<char> out(QAVLIN_PLAINTEXT_SIZE);
     int length = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(TextDecryptC(out.data(), &length, armoured.c_str(), "benchmark", 0));
-    ReportFloor(state, steps, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    ReportFloor(state, steps, CpuSeconds() - start);
 }
 
 void BM_LogisticChain(benchmark::State& state)

@@ -25,6 +25,23 @@ void CDigramPacker::Reset()
     m_nCount = 0;
 }
 
+namespace {
+
+// One pair table per thread, all zero between calls. While a text is packed
+// it first counts the text's pairs, then marks the dictionary's pairs with
+// their codes; afterwards exactly the entries the text touched are cleared
+// again. So a call neither allocates nor clears 65,536 counters, and leaves
+// none of the text's pair statistics behind. L < 7168 fits 15 bits.
+constexpr std::uint16_t kEntryMark = 0x8000;
+
+std::uint16_t* PairTable()
+{
+    thread_local std::unique_ptr<std::uint16_t[]> t_table(new std::uint16_t[65536]());
+    return t_table.get();
+}
+
+}  // namespace
+
 int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
 {
     Reset();
@@ -32,7 +49,8 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
     m_nCount = textSize - 1;  // textSize 0 wraps to a huge count and is refused
     if (m_nCount >= kMaxTextPositions) return 601;
 
-    ChooseDictionary();
+    std::uint16_t* table = PairTable();
+    ChooseDictionary(table);
 
     const std::uint32_t L = m_nCount;
     m_strPacked.Reserve(1 + 3 * m_nDictCount + 2 * L);
@@ -45,10 +63,9 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
     }
     std::uint32_t i = 0;
     while (i < L) {
-        const std::uint32_t v = m_pInput[i] * 256u + m_pInput[i + 1];
-        const int j = FindEntry(v);
-        if (j >= 0) {
-            m_strPacked.Append(static_cast<char>(kFirstCode + j));
+        const std::uint16_t entry = table[m_pInput[i] * 256u + m_pInput[i + 1]];
+        if (entry & kEntryMark) {
+            m_strPacked.Append(static_cast<char>(kFirstCode + (entry & ~kEntryMark)));
             i += 2;
         } else {
             m_strPacked.Append(static_cast<char>((m_pInput[i] >> 4) + 33));
@@ -56,21 +73,16 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
             i += 1;
         }
     }
+    for (std::uint32_t k = 0; k < L; ++k) table[m_pInput[k] * 256u + m_pInput[k + 1]] = 0;
     return 0;
 }
 
-void CDigramPacker::ChooseDictionary()
+void CDigramPacker::ChooseDictionary(std::uint16_t* table)
 {
-    // One pair-count table per thread, all zero between calls: counting
-    // touches at most L entries and exactly those are cleared again, so a
-    // call neither allocates nor clears 65,536 counters nor leaves the text's
-    // pair statistics behind. L < 7168 fits the 16-bit counters.
-    thread_local std::unique_ptr<std::uint16_t[]> t_counts(new std::uint16_t[65536]());
-    std::uint16_t* counts = t_counts.get();
     bool rowUsed[256] = {};
     const std::uint32_t L = m_nCount;
     for (std::uint32_t i = 0; i < L; ++i) {
-        ++counts[m_pInput[i] * 256u + m_pInput[i + 1]];
+        ++table[m_pInput[i] * 256u + m_pInput[i + 1]];
         rowUsed[m_pInput[i]] = true;
     }
 
@@ -80,18 +92,10 @@ void CDigramPacker::ChooseDictionary()
     for (std::uint32_t row = 0; row < 256 && m_nDictCount < kMaxDictEntries; ++row) {
         if (!rowUsed[row]) continue;
         for (std::uint32_t v = row * 256; v < row * 256 + 256 && m_nDictCount < kMaxDictEntries; ++v)
-            if (counts[v] > bound) m_dict[m_nDictCount++] = v;
+            if (table[v] > bound) m_dict[m_nDictCount++] = v;
     }
-
-    for (std::uint32_t i = 0; i < L; ++i) counts[m_pInput[i] * 256u + m_pInput[i + 1]] = 0;
-}
-
-int CDigramPacker::FindEntry(std::uint32_t v) const
-{
-    // The entries stand in ascending order, so the first match is the only one.
-    const std::uint32_t* end = m_dict + m_nDictCount;
-    const std::uint32_t* at = std::lower_bound(m_dict, end, v);
-    return (at != end && *at == v) ? static_cast<int>(at - m_dict) : -1;
+    for (std::uint32_t k = 0; k < m_nDictCount; ++k)
+        table[m_dict[k]] = static_cast<std::uint16_t>(kEntryMark | k);
 }
 
 int CDigramPacker::Unpack(const CByteString& stream)

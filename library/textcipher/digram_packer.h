@@ -34,8 +34,9 @@ protected:
     std::uint32_t m_nCount;
 
 private:
-    void ChooseDictionary();
-    int FindEntry(std::uint32_t v) const;
+    // Counts the text's pairs in the table, takes the dictionary and marks
+    // its pairs in the table with their codes.
+    void ChooseDictionary(std::uint16_t* table);
     // Leaves the packer empty and returns the refusal code.
     int Refuse();
 };
