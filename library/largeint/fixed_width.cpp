@@ -25,6 +25,14 @@ namespace {
 
 constexpr std::uint32_t kDigitMask = 0xFFFF;
 
+// Work arrays may hold a private exponent, a sender's secret or a shared
+// value: they are cleared before the stack frame is left.
+template <class T, std::size_t N>
+void Wipe(T (&a)[N])
+{
+    qavlin::SecureZero(a, sizeof a);
+}
+
 // ---------------------------------------------------------------------------
 // Clean digit vectors: words 0..65535, least significant first, n words in
 // use (n == 0 for zero).
@@ -635,6 +643,7 @@ bool FixedDivMod(const FixedNum& a, const FixedNum& d, FixedNum& q, FixedNum& r)
     if (nd == 0) {
         FixedClear(q);
         Store(r, rem, nr);
+        Wipe(rem);
         return false;
     }
     std::memset(quo, 0, sizeof quo);
@@ -650,6 +659,9 @@ bool FixedDivMod(const FixedNum& a, const FixedNum& d, FixedNum& q, FixedNum& r)
     // Step 1's early exit (r < d) falls out of the loop test above.
     Store(q, quo, Strip(quo, FIXED_DIGITS));
     Store(r, rem, nr);
+    Wipe(rem);
+    Wipe(div);
+    Wipe(quo);
     return true;
 }
 
@@ -695,11 +707,11 @@ bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponen
     std::uint32_t e[FIXED_DIGITS];
     const int nm = Load(m, modulus);
     int nb = Load(b, base);
-    const int ne = Load(e, exponent);
     if (nm == 0 || BitLength(m, nm) > FIXED_POWMOD_MAX_BITS || BitLength(b, nb) > FIXED_POWMOD_MAX_BITS) {
         FixedClear(result);
         return false;
     }
+    const int ne = Load(e, exponent);
     // Step 2: E = 0 gives 1.
     if (ne == 0) {
         FixedClear(result);
@@ -776,18 +788,17 @@ bool FixedFromDecimal(FixedNum& a, const char* pszText)
         std::uint32_t group = 0;
         for (std::size_t j = 0; j < len; ++j) group = group * 10 + static_cast<std::uint32_t>(p[i + j] - '0');
         nl = MulAddLimbs(limbs, nl, kPowers[len], group, FIXED_DIGITS / 2);
-        if (nl < 0) return false;
+        if (nl < 0) break;
         i += len;
     }
     std::uint32_t v[FIXED_DIGITS + 1];
-    int n = FromLimbs(v, limbs, nl);
-    if (bMinus) {
-        if (L > 4 * static_cast<std::size_t>(FIXED_DIGITS)) return false;
-        n = AddMinusThreeTerm(v, n, static_cast<int>(L));
-        if (n < 0) return false;
-    }
-    Store(a, v, n);
-    return true;
+    int n = nl < 0 ? -1 : FromLimbs(v, limbs, nl);
+    Wipe(limbs);
+    if (bMinus && n >= 0)
+        n = L > 4 * static_cast<std::size_t>(FIXED_DIGITS) ? -1 : AddMinusThreeTerm(v, n, static_cast<int>(L));
+    if (n >= 0) Store(a, v, n);
+    Wipe(v);
+    return n >= 0;
 }
 
 bool FixedToBase10000(const FixedNum& a, FixedNum& digits)
@@ -826,6 +837,8 @@ int FixedToDecimal(char* pszDest, const FixedNum& a)
         }
     }
     *d = 0;
+    Wipe(x);
+    Wipe(v);
     return static_cast<int>(d - pszDest);
 }
 
@@ -834,6 +847,7 @@ void FixedToDecimal(CByteString& strDest, const FixedNum& a)
     char text[FIXED_DECIMAL_SIZE];
     FixedToDecimal(text, a);
     strDest.Assign(text);
+    Wipe(text);
 }
 
 bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, const char* pszC)
@@ -846,6 +860,10 @@ bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, con
     if (ok) ok = FixedPowMod(result, a, b, c);
     if (!ok) FixedClear(result);
     FixedToDecimal(strDest, result);
+    Wipe(a);
+    Wipe(b);
+    Wipe(c);
+    Wipe(result);
     return ok;
 }
 
@@ -859,7 +877,9 @@ int MagnitudeOf(std::uint32_t* v, const CLargeInt& x)
 {
     std::uint32_t limbs[kMaxLimbs];
     limbs[0] = 0;
-    return FromLimbs(v, limbs, Base10000ToLimbs(limbs, x.Digits(), x.GetLength()));
+    const int n = FromLimbs(v, limbs, Base10000ToLimbs(limbs, x.Digits(), x.GetLength()));
+    Wipe(limbs);
+    return n;
 }
 
 int DecimalDigitCount(const CLargeInt& x)
@@ -881,6 +901,7 @@ bool FixedFromLargeIntMagnitude(FixedNum& a, const CLargeInt& x)
     }
     std::uint32_t v[FIXED_DIGITS];
     Store(a, v, MagnitudeOf(v, x));
+    Wipe(v);
     return true;
 }
 
@@ -895,6 +916,7 @@ bool FixedFromLargeIntText(FixedNum& a, const CLargeInt& x)
     if (x.GetSign() < 0) n = AddMinusThreeTerm(v, n, DecimalDigitCount(x));
     // |x| < 10^1640 keeps n far below 512 words.
     Store(a, v, n < 0 ? 0 : n);
+    Wipe(v);
     return n >= 0;
 }
 
@@ -903,7 +925,10 @@ CLargeInt LargeIntFromFixed(const FixedNum& a)
     std::uint32_t x[FIXED_DIGITS];
     std::uint32_t digits[kMaxBase10000];
     const int count = ToBase10000(x, Load(x, a), digits);
-    return CLargeInt::FromBase10000(1, digits, count);
+    CLargeInt result = CLargeInt::FromBase10000(1, digits, count);
+    Wipe(x);
+    Wipe(digits);
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -952,6 +977,7 @@ void DivideMagnitudes(const CLargeInt& x, const CLargeInt& y, int nQuotientSign,
                                          static_cast<std::uint32_t>(r / 10000)};
             *pRemainder = CLargeInt::FromBase10000(nRemainderSign, rd, 2);
         }
+        Wipe(q);
         return;
     }
     // Long division on 32-bit limbs (both below 10^1640, at most 171 limbs):
@@ -993,6 +1019,10 @@ void DivideMagnitudes(const CLargeInt& x, const CLargeInt& y, int nQuotientSign,
     if (pRemainder != nullptr) {
         *pRemainder = CLargeInt::FromBase10000(nRemainderSign, digits, LimbsToBase10000(u, nu, digits));
     }
+    Wipe(u);
+    Wipe(v);
+    Wipe(q);
+    Wipe(digits);
 }
 
 }  // namespace

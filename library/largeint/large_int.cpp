@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/secure_zero.h"
 #include "largeint/fixed_width.h"
 
 namespace {
@@ -53,7 +54,17 @@ CLargeInt::CLargeInt(const CLargeInt& other)
     std::memcpy(m_nDigit, other.m_nDigit, sizeof m_nDigit);
 }
 
-CLargeInt::~CLargeInt() { delete[] m_pszText; }
+CLargeInt::~CLargeInt()
+{
+    // The value may be a private exponent or a shared secret: neither its
+    // digits nor its text outlive the object. The digits beyond the length
+    // are zero already.
+    if (m_nLength > 0) qavlin::SecureZero(m_nDigit, sizeof(std::int32_t) * static_cast<std::size_t>(m_nLength));
+    if (m_pszText != nullptr) {
+        qavlin::SecureZero(m_pszText, LARGEINT_TEXT_SIZE);
+        delete[] m_pszText;
+    }
+}
 
 CLargeInt& CLargeInt::operator=(const CLargeInt& other)
 {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "common/secure_zero.h"
 #include "largeint/fixed_width.h"
 
 bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result)
@@ -23,12 +24,13 @@ bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result)
     FixedNum exponent;
     FixedNum modulus;
     FixedNum power;
-    if (!FixedFromLargeIntMagnitude(base, a) || !FixedFromLargeIntText(exponent, b) ||
-        !FixedFromLargeIntMagnitude(modulus, c))
-        return false;
-    if (!FixedPowMod(power, base, exponent, modulus)) return false;
-    result = LargeIntFromFixed(power);
-    return true;
+    const bool ok = FixedFromLargeIntMagnitude(base, a) && FixedFromLargeIntText(exponent, b) &&
+                    FixedFromLargeIntMagnitude(modulus, c) && FixedPowMod(power, base, exponent, modulus);
+    if (ok) result = LargeIntFromFixed(power);
+    // The exponent may be a private one and the power a shared secret.
+    qavlin::SecureZero(exponent, sizeof exponent);
+    qavlin::SecureZero(power, sizeof power);
+    return ok;
 }
 
 CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c)
