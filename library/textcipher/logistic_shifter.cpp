@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/secure_zero.h"
 #include "textcipher/logistic_step.h"
 
 namespace {
@@ -28,7 +29,14 @@ CLogisticShifter::CLogisticShifter()
 {
 }
 
-CLogisticShifter::~CLogisticShifter() = default;
+CLogisticShifter::~CLogisticShifter()
+{
+    // The key-stream state would let anyone who reads this memory continue
+    // the stream; the buffers wipe themselves.
+    qavlin::SecureZero(&m_dState, sizeof m_dState);
+    qavlin::SecureZero(&m_nSum, sizeof m_nSum);
+    qavlin::SecureZero(&m_nPos, sizeof m_nPos);
+}
 
 void CLogisticShifter::SetPassword(const char* password)
 {
@@ -77,6 +85,7 @@ void CLogisticShifter::MakeCheckString()
     m_dState = x;
     m_nPos = a;
     m_nSum = s;
+    qavlin::SecureZero(Q, sizeof Q);
 }
 
 std::uint32_t CLogisticShifter::NextShift(double& x, std::uint32_t& a, std::uint32_t& b) const
