@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kDefaultKeyBits = 128;
 constexpr int kGeneratorDraws = 50;
+// The readers look at no more hex digits than four stream numbers take, so
+// no more are kept. Hex digits are printable: filtering them straight from
+// the text after the header gives the same digits as filtering the armour's
+// printable body.
+constexpr std::size_t kMaxStreamHexDigits = 4 * (4 + kMaxStreamDigits);
 
 bool PasswordUsable(const char* password)
 {
@@ -107,11 +112,10 @@ int CPublicKeySystem::MakePublicKey(const char* password)
 int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
-    CStreamArmor armor;
-    CByteString body;
-    if (!armor.ExtractAfterHeader(body, publicKeyStream, HEADER_PUBLIC_KEY)) return RESULT_NO_PUBLIC_KEY;
+    const char* body = CStreamArmor().FindAfterHeader(publicKeyStream, HEADER_PUBLIC_KEY);
+    if (body == nullptr) return RESULT_NO_PUBLIC_KEY;
     CByteString hex;
-    CStreamArmor::FilterHex(hex, body.CStr());
+    CStreamArmor::FilterHex(hex, body, kMaxStreamHexDigits);
     CLargeInt g, y, p;
     if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
 
@@ -140,12 +144,10 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
 {
     m_strSharedKey.Clear();
     if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
-    CStreamArmor armor;
-    CByteString body;
-    if (!armor.ExtractAfterHeader(body, encryptionKeyStream, HEADER_ENCRYPTION_KEY))
-        return RESULT_NO_ENCRYPTION_KEY;
+    const char* body = CStreamArmor().FindAfterHeader(encryptionKeyStream, HEADER_ENCRYPTION_KEY);
+    if (body == nullptr) return RESULT_NO_ENCRYPTION_KEY;
     CByteString hex;
-    CStreamArmor::FilterHex(hex, body.CStr());
+    CStreamArmor::FilterHex(hex, body, kMaxStreamHexDigits);
     CLargeInt g, c, z, p;
     if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
 

@@ -1,8 +1,5 @@
 #include "textcipher/stream_armor.h"
 
-#include <cstring>
-#include <string_view>
-
 CStreamArmor::CStreamArmor()
 {
     m_headers[HEADER_PUBLIC_KEY].Assign(kKeySystemLine);
@@ -14,29 +11,57 @@ CStreamArmor::CStreamArmor()
 
 CStreamArmor::~CStreamArmor() = default;
 
-void CStreamArmor::FilterPrintable(CByteString& out, const char* input)
+namespace {
+
+inline bool IsPrintable(unsigned char c) { return c >= 33 && c <= 125; }
+
+constexpr std::size_t kMaxHeaderLength = 64;
+
+}  // namespace
+
+void CStreamArmor::FilterPrintable(CByteString& out, const char* input, std::size_t maxLength)
 {
     out.Clear();
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(input); *p; ++p)
-        if (*p >= 33 && *p <= 125) out.Append(static_cast<char>(*p));
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(input); *p && out.Length() < maxLength; ++p)
+        if (IsPrintable(*p)) out.Append(static_cast<char>(*p));
 }
 
-void CStreamArmor::FilterHex(CByteString& out, const char* input)
+void CStreamArmor::FilterHex(CByteString& out, const char* input, std::size_t maxLength)
 {
     out.Clear();
-    for (const char* p = input; *p; ++p)
+    for (const char* p = input; *p && out.Length() < maxLength; ++p)
         if ((*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'F')) out.Append(*p);
 }
 
-bool CStreamArmor::ExtractAfterHeader(CByteString& out, const char* input, int number) const
+const char* CStreamArmor::FindAfterHeader(const char* input, int number) const
 {
-    if (number < HEADER_PUBLIC_KEY || number > HEADER_TEXT_ENCRYPTION) return false;
-    CByteString filtered;
-    FilterPrintable(filtered, input);
-    const std::string_view text(filtered.CStr(), filtered.Length());
-    const std::string_view header(m_headers[number].CStr(), m_headers[number].Length());
-    const std::size_t at = text.find(header);
-    if (at == std::string_view::npos) return false;
-    out.Assign(filtered.CStr() + at + header.size());
+    if (number < HEADER_PUBLIC_KEY || number > HEADER_TEXT_ENCRYPTION) return nullptr;
+    const char* header = m_headers[number].CStr();
+    const std::size_t length = m_headers[number].Length();
+    if (length == 0 || length > kMaxHeaderLength) return nullptr;
+    // Knuth-Morris-Pratt over the printable bytes: fallback[i] is the length
+    // of the longest proper border of header[0 .. i].
+    std::size_t fallback[kMaxHeaderLength];
+    fallback[0] = 0;
+    for (std::size_t i = 1, k = 0; i < length; ++i) {
+        while (k > 0 && header[i] != header[k]) k = fallback[k - 1];
+        if (header[i] == header[k]) ++k;
+        fallback[i] = k;
+    }
+    std::size_t matched = 0;
+    for (const char* p = input; *p; ++p) {
+        if (!IsPrintable(static_cast<unsigned char>(*p))) continue;
+        while (matched > 0 && *p != header[matched]) matched = fallback[matched - 1];
+        if (*p == header[matched]) ++matched;
+        if (matched == length) return p + 1;
+    }
+    return nullptr;
+}
+
+bool CStreamArmor::ExtractAfterHeader(CByteString& out, const char* input, int number, std::size_t maxLength) const
+{
+    const char* after = FindAfterHeader(input, number);
+    if (after == nullptr) return false;
+    FilterPrintable(out, after, maxLength);
     return true;
 }

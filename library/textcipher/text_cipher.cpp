@@ -40,8 +40,12 @@ int CTextCipher::Decrypt(const char* armouredText, const char* password)
 {
     SetPassword(password);
     MakeCheckString();
+    // The payload is the head and at most kMaxPackedLength - 1 characters:
+    // a longer count is refused by Unpack, so characters beyond that length
+    // never decide a result and a long pasted text is not copied.
     CByteString payload;
-    if (!CStreamArmor().ExtractAfterHeader(payload, armouredText, HEADER_TEXT_ENCRYPTION))
+    if (!CStreamArmor().ExtractAfterHeader(payload, armouredText, HEADER_TEXT_ENCRYPTION,
+                                           kHeadLength + kMaxPackedLength - 1))
         return RESULT_NO_CIPHERTEXT;
     if (!CheckMatches(payload)) return RESULT_WRONG_PASSWORD;
     if (!ShiftIn(payload) || Unpack(m_strCipher) != 0) return RESULT_DAMAGED;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "textcipher/key_stream_writer.h"
@@ -15,10 +17,11 @@ const std::string kTextClosing =
     "\r\n----------------------------\r\nPROVIDED-BY-TESSELWORKS\r\nhttps://qavlin.example.org/\r\n"
     "----------------------------\r\n";
 
-std::string Filtered(void (*filter)(CByteString&, const char*), const std::string& in)
+std::string Filtered(void (*filter)(CByteString&, const char*, std::size_t), const std::string& in,
+                     std::size_t maxLength = SIZE_MAX)
 {
     CByteString out("stale");
-    filter(out, in.c_str());
+    filter(out, in.c_str(), maxLength);
     return out.CStr();
 }
 
@@ -26,6 +29,10 @@ TEST(StreamArmor, FiltersKeepOnlyTheirRange)
 {
     EXPECT_EQ(Filtered(CStreamArmor::FilterPrintable, "! }~ \t\r\n\x7f\x80\xff" "a"), "!}a");
     EXPECT_EQ(Filtered(CStreamArmor::FilterHex, "09AF:af GZ"), "09AF");
+    // The limit counts kept bytes, not bytes read.
+    EXPECT_EQ(Filtered(CStreamArmor::FilterPrintable, " \r\n! }~a", 2), "!}");
+    EXPECT_EQ(Filtered(CStreamArmor::FilterHex, "0:9:A:F", 3), "09A");
+    EXPECT_EQ(Filtered(CStreamArmor::FilterHex, "0:9", 0), "");
 }
 
 std::string Extract(const std::string& input, int header)
@@ -46,10 +53,19 @@ TEST(StreamArmor, FindsTheHeaderInMangledText)
         {"quote marks become payload", "> " + kTextHeader + "\r\n> AB", ">AB"},
         {"lower-case header", "/*text-encryption-system-meruna-1.91*/AB", "<none:untouched>"},
         {"only a public-key stream", kPublicHeader + "00:01", "<none:untouched>"},
+        // A false start that ends inside a repeat of the header's own
+        // beginning must not hide the real header behind it.
+        {"broken header before the real one", "/*TEXT-ENC/*TEXT-ENCRYPTION-SYSTEM-MERUNA-1.9" + kTextHeader + "A", "A"},
+        {"header cut off at the end", kTextHeader.substr(0, kTextHeader.size() - 1), "<none:untouched>"},
+        {"header is the whole text", kTextHeader, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Extract(c.input, 3), c.payload) << c.why;
     EXPECT_EQ(Extract(kPublicHeader + "00:01:AB", 1), "00:01:AB");
     EXPECT_EQ(Extract(kPublicHeader, 2), "<none:untouched>");
+    // A limited extraction keeps the first bytes after the header.
+    CByteString out;
+    ASSERT_TRUE(CStreamArmor().ExtractAfterHeader(out, (kTextHeader + "\r\nAB\r\nCD").c_str(), 3, 3));
+    EXPECT_STREQ(out.CStr(), "ABC");
 }
 
 std::string Armored(const std::string& payload)
