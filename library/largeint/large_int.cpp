@@ -207,30 +207,10 @@ CLargeInt CLargeInt::Add(const CLargeInt& x, const CLargeInt& y)
 
 CLargeInt CLargeInt::Subtract(const CLargeInt& x, const CLargeInt& y)
 {
-    if (x.HasErrorMarker()) return Marked(x.m_nSign, x.m_nLength);
-    if (y.HasErrorMarker()) return Marked(-y.m_nSign, y.m_nLength);
-    if (y.m_nSign == 0) return x;
-    if (x.m_nSign == 0) {
-        CLargeInt r(y);
-        r.m_nSign = -y.m_nSign;
-        return r;
-    }
-    if (x.m_nSign != y.m_nSign) {
-        CLargeInt r(x);
-        int len = r.m_nLength;
-        if (!AddMagnitude(r.m_nDigit, len, y.m_nDigit, y.m_nLength))
-            return Marked(x.m_nSign, LI_ERR_ADDSUB_OVERFLOW);
-        r.m_nLength = len;
-        return r;
-    }
-    const int c = CompareMagnitude(x, y);
-    if (c == 0) return CLargeInt();
-    CLargeInt r(c > 0 ? x : y);
-    int len = r.m_nLength;
-    SubtractMagnitude(r.m_nDigit, len, (c > 0 ? y : x).m_nDigit);
-    r.m_nLength = len;
-    r.m_nSign = c > 0 ? x.m_nSign : -x.m_nSign;
-    return r;
+    // x - y is x + (-y); negating a marked value flips the marker's sign.
+    CLargeInt negated(y);
+    negated.m_nSign = -y.m_nSign;
+    return Add(x, negated);
 }
 
 CLargeInt CLargeInt::Multiply(const CLargeInt& x, const CLargeInt& y)
