@@ -104,9 +104,13 @@ void FinalSubtract(std::uint32_t* out, const std::uint32_t* t, const Modulus& m)
 void Reduce(std::uint32_t* out, std::uint64_t* t, const Modulus& m)
 {
     const int n = m.len;
+    // The quotient limbs form a chain through the carry into the next
+    // column; it stays in a register instead of a round trip through t.
+    std::uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
-        const std::uint32_t q = (static_cast<std::uint32_t>(t[i]) * m.inv) & kRadixMask;
-        t[i + 1] += (t[i] + Product(q, m.n[0])) >> kRadixBits;
+        const std::uint64_t column = t[i] + carry;
+        const std::uint32_t q = (static_cast<std::uint32_t>(column) * m.inv) & kRadixMask;
+        carry = (column + Product(q, m.n[0])) >> kRadixBits;
         if (m.sparseCount < 0) {
             for (int j = 1; j < n; ++j) t[i + j] += Product(q, m.n[j]);
         } else {
@@ -114,12 +118,12 @@ void Reduce(std::uint32_t* out, std::uint64_t* t, const Modulus& m)
         }
     }
     std::uint32_t r[kMaxLimbs + 1];
-    for (int k = n; k < 2 * n - 1; ++k) {
-        r[k - n] = static_cast<std::uint32_t>(t[k]) & kRadixMask;
-        t[k + 1] += t[k] >> kRadixBits;
+    for (int k = n; k < 2 * n; ++k) {
+        carry += t[k];
+        r[k - n] = static_cast<std::uint32_t>(carry) & kRadixMask;
+        carry >>= kRadixBits;
     }
-    r[n - 1] = static_cast<std::uint32_t>(t[2 * n - 1]) & kRadixMask;
-    r[n] = static_cast<std::uint32_t>(t[2 * n - 1] >> kRadixBits);
+    r[n] = static_cast<std::uint32_t>(carry);
     FinalSubtract(out, r, m);
 }
 
