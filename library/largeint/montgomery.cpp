@@ -1,10 +1,10 @@
 // Montgomery exponentiation on 28-bit limbs. A product a * b * R^-1 mod m is
-// formed in two passes over 64-bit column sums: the products a[i] * b[j] are
-// added into column i + j without carrying, then row by row a quotient limb
-// q clears the lowest column and q * m goes into the columns above; the
+// formed in 64-bit column sums: the products a[i] * b[j] are added into
+// column i + j without carrying, and as soon as a column has all of them a
+// quotient limb q clears it and q * m goes into the columns above; the
 // upper half, carried, is the result. With 28-bit limbs each product is
-// below 2^56, so a column of up to 241 products and the carry from below
-// fits 64 bits.
+// below 2^56 (a doubled cross product of a square counts as two), so a
+// column of up to 241 products and the carry from below fits 64 bits.
 #include "largeint/montgomery.h"
 
 #include "common/secure_zero.h"
@@ -98,25 +98,27 @@ void FinalSubtract(std::uint32_t* out, const std::uint32_t* t, const Modulus& m)
     }
 }
 
-// out = t * R^-1 mod m for the uncarried column sums t[0 .. 2 len) of a
-// product of two values below m; t is destroyed. Row by row, q[i] clears
-// limb i and its multiple of m goes into the columns above.
-void Reduce(std::uint32_t* out, std::uint64_t* t, const Modulus& m)
+// One row of the reduction: the quotient limb q that clears column i,
+// whose products are all in t[i] by now, and q * m into the columns above.
+// The carry into column i + 1 forms a chain from row to row; it stays in a
+// register instead of a round trip through t.
+inline void ReduceRow(std::uint64_t* t, int i, std::uint64_t& carry, const Modulus& m)
+{
+    const std::uint64_t column = t[i] + carry;
+    const std::uint32_t q = (static_cast<std::uint32_t>(column) * m.inv) & kRadixMask;
+    carry = (column + Product(q, m.n[0])) >> kRadixBits;
+    if (m.sparseCount < 0) {
+        for (int j = 1; j < m.len; ++j) t[i + j] += Product(q, m.n[j]);
+    } else {
+        for (int k = 0; k < m.sparseCount; ++k) t[i + m.sparse[k]] += Product(q, m.n[m.sparse[k]]);
+    }
+}
+
+// out = the upper columns t[n .. 2n) carried, plus the carry out of the
+// last row, reduced below m: the product times R^-1 mod m.
+void ReduceTail(std::uint32_t* out, const std::uint64_t* t, std::uint64_t carry, const Modulus& m)
 {
     const int n = m.len;
-    // The quotient limbs form a chain through the carry into the next
-    // column; it stays in a register instead of a round trip through t.
-    std::uint64_t carry = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::uint64_t column = t[i] + carry;
-        const std::uint32_t q = (static_cast<std::uint32_t>(column) * m.inv) & kRadixMask;
-        carry = (column + Product(q, m.n[0])) >> kRadixBits;
-        if (m.sparseCount < 0) {
-            for (int j = 1; j < n; ++j) t[i + j] += Product(q, m.n[j]);
-        } else {
-            for (int k = 0; k < m.sparseCount; ++k) t[i + m.sparse[k]] += Product(q, m.n[m.sparse[k]]);
-        }
-    }
     std::uint32_t r[kMaxLimbs + 1];
     for (int k = n; k < 2 * n; ++k) {
         carry += t[k];
@@ -127,34 +129,42 @@ void Reduce(std::uint32_t* out, std::uint64_t* t, const Modulus& m)
     FinalSubtract(out, r, m);
 }
 
-// out = a * a * R^-1 mod m: each cross product once, doubled.
+// out = a * a * R^-1 mod m: each cross product once, against the doubled
+// limb. Row i of the product completes columns 2i and 2i + 1, so their
+// reduction rows follow at once: the reduction's serial chain then runs
+// beside the independent products of the next rows.
 void MontSquare(std::uint32_t* out, const std::uint32_t* a, const Modulus& m)
 {
     const int n = m.len;
+    std::uint32_t twice[kMaxLimbs];
+    for (int j = 0; j < n; ++j) twice[j] = 2 * a[j];
     std::uint64_t t[2 * kMaxLimbs];
     for (int k = 0; k < 2 * n; ++k) t[k] = 0;
-    for (int i = 0; i + 1 < n; ++i) {
-        const std::uint32_t ai = a[i];
-        for (int j = i + 1; j < n; ++j) t[i + j] += Product(ai, a[j]);
-    }
+    std::uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
-        t[2 * i] = 2 * t[2 * i] + Product(a[i], a[i]);
-        t[2 * i + 1] *= 2;
+        const std::uint32_t ai = a[i];
+        t[2 * i] += Product(ai, ai);
+        for (int j = i + 1; j < n; ++j) t[i + j] += Product(ai, twice[j]);
+        if (2 * i < n) ReduceRow(t, 2 * i, carry, m);
+        if (2 * i + 1 < n) ReduceRow(t, 2 * i + 1, carry, m);
     }
-    Reduce(out, t, m);
+    ReduceTail(out, t, carry, m);
 }
 
-// out = a * b * R^-1 mod m for a, b < m; out may be a or b.
+// out = a * b * R^-1 mod m for a, b < m; out may be a or b. Row i of the
+// product completes column i, whose reduction row follows at once.
 void MontMul(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, const Modulus& m)
 {
     const int n = m.len;
     std::uint64_t t[2 * kMaxLimbs];
     for (int k = 0; k < 2 * n; ++k) t[k] = 0;
+    std::uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
         const std::uint32_t ai = a[i];
         for (int j = 0; j < n; ++j) t[i + j] += Product(ai, b[j]);
+        ReduceRow(t, i, carry, m);
     }
-    Reduce(out, t, m);
+    ReduceTail(out, t, carry, m);
 }
 
 // Window width that needs the fewest multiplications for an exponent of
