@@ -167,6 +167,19 @@ void MontMul(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
     ReduceTail(out, t, carry, m);
 }
 
+// out = a * R^-1 mod m, the value out of Montgomery form: the reduction
+// alone, with a as the column sums of the lower half.
+void FromMontgomery(std::uint32_t* out, const std::uint32_t* a, const Modulus& m)
+{
+    const int n = m.len;
+    std::uint64_t t[2 * kMaxLimbs];
+    for (int k = 0; k < n; ++k) t[k] = a[k];
+    for (int k = n; k < 2 * n; ++k) t[k] = 0;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < n; ++i) ReduceRow(t, i, carry, m);
+    ReduceTail(out, t, carry, m);
+}
+
 // Window width that needs the fewest multiplications for an exponent of
 // the given length: about bits / (w + 1) of them plus 2^(w-1) - 1 for the
 // table of odd powers.
@@ -232,9 +245,7 @@ int MontgomeryPowMod(std::uint32_t* result, const std::uint32_t* baseR, int nBas
         i = j - 1;
     }
 
-    // Out of Montgomery form: acc * 1 * R^-1.
-    std::uint32_t one[kMaxLimbs] = {1};
-    MontMul(acc, acc, one, mod);
+    FromMontgomery(acc, acc, mod);
     const int nResult = FromRadix28(result, acc, n);
     qavlin::SecureZero(acc, sizeof acc);
     return nResult;
