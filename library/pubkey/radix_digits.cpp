@@ -5,18 +5,34 @@
 #include "common/secure_zero.h"
 #include "largeint/fixed_width.h"
 
-void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, int radix, char (*digitChar)(int))
+namespace {
+
+// The most digits of the radix whose chunk, radix^digits, stays below 2^32:
+// it divides 64-bit pairs of a remainder and a 32-bit limb without overflow.
+constexpr int ChunkDigits(std::uint64_t base)
 {
+    int digits = 1;
+    for (std::uint64_t chunk = base; chunk * base < (std::uint64_t{1} << 32); chunk *= base) ++digits;
+    return digits;
+}
+
+constexpr std::uint64_t Power(std::uint64_t base, int exponent)
+{
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= base;
+    return power;
+}
+
+}  // namespace
+
+template <int Radix>
+void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, char (*digitChar)(int))
+{
+    static_assert(Radix >= 2 && Radix <= 65536, "radix out of range");
     if (n.GetSign() <= 0 || n.HasErrorMarker()) return;
-    // The largest power of the radix below 2^32 divides 64-bit pairs of a
-    // remainder and a 32-bit limb without overflow.
-    const std::uint64_t base = static_cast<std::uint64_t>(radix);
-    std::uint64_t chunkRadix = base;
-    int chunkDigits = 1;
-    while (chunkRadix * base < (std::uint64_t{1} << 32)) {
-        chunkRadix *= base;
-        ++chunkDigits;
-    }
+    constexpr std::uint64_t base = Radix;
+    constexpr int chunkDigits = ChunkDigits(base);
+    constexpr std::uint64_t chunkRadix = Power(base, chunkDigits);
     FixedNum digits;
     FixedFromLargeIntMagnitude(digits, n);
     std::uint32_t limbs[FIXED_DIGITS / 2];
@@ -44,3 +60,6 @@ void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, int radix, cha
     qavlin::SecureZero(digits, sizeof digits);
     qavlin::SecureZero(limbs, sizeof limbs);
 }
+
+template void AppendDigitsLeastFirst<16>(CByteString&, const CLargeInt&, char (*)(int));
+template void AppendDigitsLeastFirst<94>(CByteString&, const CLargeInt&, char (*)(int));

@@ -9,6 +9,6 @@ char SharedKeyChar(int d) { return static_cast<char>(32 + d); }
 CByteString ToSharedKeyText(const CLargeInt& s)
 {
     CByteString text;
-    AppendDigitsLeastFirst(text, s, 94, SharedKeyChar);
+    AppendDigitsLeastFirst<94>(text, s, SharedKeyChar);
     return text;
 }

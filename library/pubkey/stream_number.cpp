@@ -44,7 +44,7 @@ bool FitsResultWidth(const CLargeInt& n)
 void WriteStreamNumber(CByteString& out, const CLargeInt& n)
 {
     CByteString digits;
-    AppendDigitsLeastFirst(digits, n, 16, HexDigitChar);
+    AppendDigitsLeastFirst<16>(digits, n, HexDigitChar);
     int count = static_cast<int>(digits.Length());
     char countField[kCountChars + 1] = {};
     for (int i = kCountChars - 1; i >= 0; --i) {
