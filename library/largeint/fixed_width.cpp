@@ -349,32 +349,44 @@ int MulAddLimbs(std::uint32_t* a, int n, std::uint32_t k, std::uint32_t add, int
     return n;
 }
 
-// a = a / K on limbs; returns a mod K and updates n. K is a constant, so the
-// divisions become multiplications.
-template <std::uint32_t K>
-std::uint32_t DivLimbs(std::uint32_t* a, int& n)
+// a = a / K^P on limbs by P divisions by K in one sweep; rem[p] receives the
+// remainder of division p. Division p takes the quotient limbs of division
+// p - 1 as they appear, so the P chains of remainders, each one long
+// dependent sequence, run side by side. K is a constant, so the divisions
+// become multiplications.
+template <std::uint32_t K, int P>
+void DivLimbs(std::uint32_t* a, int& n, std::uint32_t (&rem)[P])
 {
     constexpr std::uint64_t k = K;
-    std::uint64_t r = 0;
+    std::uint64_t r[P] = {};
     for (int i = n - 1; i >= 0; --i) {
-        const std::uint64_t v = r << 32 | a[i];
-        a[i] = static_cast<std::uint32_t>(v / k);
-        r = v % k;
+        std::uint64_t limb = a[i];
+        for (int p = 0; p < P; ++p) {
+            const std::uint64_t v = r[p] << 32 | limb;
+            limb = v / k;
+            r[p] = v % k;
+        }
+        a[i] = static_cast<std::uint32_t>(limb);
     }
     n = Strip32(a, n);
-    return static_cast<std::uint32_t>(r);
+    for (int p = 0; p < P; ++p) rem[p] = static_cast<std::uint32_t>(r[p]);
 }
 
 // The base-10000 digits of a limb vector (destroyed), least significant
-// first; returns their count (at most 617 for 8192 bits).
+// first; returns their count (at most 617 for 8192 bits). out has room for
+// kMaxBase10000: the digits come eight at a time, the top ones zeros.
+constexpr int kMaxBase10000 = 624;
 int LimbsToBase10000(std::uint32_t* a, int n, std::uint32_t* out)
 {
     int count = 0;
     n = Strip32(a, n);
     while (n > 0) {
-        const std::uint32_t r = DivLimbs<100000000u>(a, n);  // two digits per pass
-        out[count++] = r % 10000;
-        out[count++] = r / 10000;
+        std::uint32_t rem[4];
+        DivLimbs<100000000u>(a, n, rem);  // two digits per division
+        for (const std::uint32_t r : rem) {
+            out[count++] = r % 10000;
+            out[count++] = r / 10000;
+        }
     }
     while (count > 0 && out[count - 1] == 0) --count;
     return count;
@@ -502,7 +514,6 @@ int AddMinusThreeTerm(std::uint32_t* a, int na, int L)
 
 // The base-10000 digits of a clean vector (destroyed), least significant
 // first; returns their count (at most 617 for 8192 bits).
-constexpr int kMaxBase10000 = 620;
 int ToBase10000(std::uint32_t* a, int n, std::uint32_t* out)
 {
     std::uint32_t limbs[kMaxLimbs];
