@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct PasswordCase {
     const char* name;
     std::string password;
 };
+
+// Without it GoogleTest prints the object's raw bytes, which include
+// uninitialised ones inside std::string (valgrind reports them).
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
 
 class KeySecretWipe : public ::testing::TestWithParam<PasswordCase> {};
 
