@@ -19,6 +19,7 @@
 
 #include "common/byte_string.h"
 #include "common/secure_zero.h"
+#include "largeint/base10000_text.h"
 #include "largeint/montgomery.h"
 
 namespace {
@@ -832,20 +833,7 @@ int FixedToDecimal(char* pszDest, const FixedNum& a)
     if (m == 0) {
         *d++ = '0';
     } else {
-        char top[5];
-        int k = 0;
-        for (std::uint32_t t = v[m - 1]; t != 0; t /= 10) top[k++] = static_cast<char>('0' + t % 10);
-        while (k > 0) *d++ = top[--k];
-        for (int i = m - 2; i >= 0; --i) {
-            std::uint32_t t = v[i];
-            d[3] = static_cast<char>('0' + t % 10);
-            t /= 10;
-            d[2] = static_cast<char>('0' + t % 10);
-            t /= 10;
-            d[1] = static_cast<char>('0' + t % 10);
-            d[0] = static_cast<char>('0' + t / 10);
-            d += 4;
-        }
+        d = WriteBase10000Digits(d, v, m);
     }
     *d = 0;
     Wipe(x);

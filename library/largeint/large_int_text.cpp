@@ -6,6 +6,7 @@
 // characters as the "%04d" algorithm.
 #include <cstring>
 
+#include "largeint/base10000_text.h"
 #include "largeint/large_int.h"
 
 namespace {
@@ -61,22 +62,7 @@ void CLargeInt::Format(char* pszDest) const
     }
     char* d = pszDest;
     if (m_nSign < 0) *d++ = '-';
-    // The top digit without leading zeros (it is nonzero), then every other
-    // digit as exactly four characters.
-    char top[4];
-    int n = 0;
-    for (std::int32_t v = m_nDigit[m_nLength - 1]; v != 0; v /= 10) top[n++] = static_cast<char>('0' + v % 10);
-    while (n > 0) *d++ = top[--n];
-    for (int i = m_nLength - 2; i >= 0; --i) {
-        std::int32_t v = m_nDigit[i];
-        d[3] = static_cast<char>('0' + v % 10);
-        v /= 10;
-        d[2] = static_cast<char>('0' + v % 10);
-        v /= 10;
-        d[1] = static_cast<char>('0' + v % 10);
-        d[0] = static_cast<char>('0' + v / 10);
-        d += 4;
-    }
+    d = WriteBase10000Digits(d, m_nDigit, m_nLength);
     *d = 0;
 }
 
