@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/secure_zero.h"
 #include "key_test_support.h"
 #include "qavlin32.h"
+#include "wipe_log.h"
 
 namespace {
 
@@ -21,28 +21,7 @@ using qavlin_test::EngineExponent;
 using qavlin_test::PasswordNumber;
 using qavlin_test::StreamNumbers;
 
-// Records which byte patterns were present in a region when it was wiped.
-struct WipeLog {
-    static inline std::vector<std::string> patterns;
-    static inline std::vector<bool> seen;
-
-    static void Observe(const void* p, std::size_t n)
-    {
-        const std::string region(static_cast<const char*>(p), n);
-        for (std::size_t i = 0; i < patterns.size(); ++i)
-            if (region.find(patterns[i]) != std::string::npos) seen[i] = true;
-    }
-
-    explicit WipeLog(std::vector<std::string> p)
-    {
-        patterns = std::move(p);
-        seen.assign(patterns.size(), false);
-        qavlin::SetWipeObserver(&Observe);
-    }
-    ~WipeLog() { qavlin::SetWipeObserver(nullptr); }
-    WipeLog(const WipeLog&) = delete;
-    WipeLog& operator=(const WipeLog&) = delete;
-};
+using qavlin_test::WipeLog;
 
 // The words of |n| in the given radix, least significant first, as the
 // bytes of 32-bit words in memory.

@@ -4,31 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "common/secure_zero.h"
 #include "qavlin32.h"
+#include "wipe_log.h"
 
 namespace {
 
-// Records which secrets were still present in a region when it was wiped.
-struct WipeLog {
-    static inline std::vector<std::string> secrets;
-    static inline std::vector<bool> seen;
-
-    static void Observe(const void* p, std::size_t n)
-    {
-        const std::string region(static_cast<const char*>(p), n);
-        for (std::size_t i = 0; i < secrets.size(); ++i)
-            if (region.find(secrets[i]) != std::string::npos) seen[i] = true;
-    }
-
-    explicit WipeLog(std::vector<std::string> s)
-    {
-        secrets = std::move(s);
-        seen.assign(secrets.size(), false);
-        qavlin::SetWipeObserver(&Observe);
-    }
-    ~WipeLog() { qavlin::SetWipeObserver(nullptr); }
-};
+using qavlin_test::WipeLog;
 
 TEST(SecretWipe, TextFunctionsWipePasswordAndPlainTextBuffers)
 {
