@@ -2,17 +2,16 @@
 // code and, on failure, leaves sentinel-filled buffers untouched.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "qavlin32.h"
+#include "sentinel_buffer.h"
 
 namespace {
 
-constexpr char kSentinel = '\x5a';
-constexpr int kSentinelInt = 0x5a5a5a5a;
+using qavlin_test::kSentinelInt;
+using qavlin_test::SentinelBuffer;
 const std::string kHeader = "/*TEXT-ENCRYPTION-SYSTEM-MERUNA-1.91*/";
 
 std::string AllBytes(std::size_t n)
@@ -43,11 +42,11 @@ TEST(HostileInput, TextDecryptGivesItsCodeAndWritesNothingOnFailure)
         {"header split by every kind of byte", "/*TEXT\x01-\x80\xff" "ENCRYPTION-SYSTEM-MERUNA-1.91*/", "", 501},
     };
     for (const Case& c : cases) {
-        std::vector<char> out(QAVLIN_PLAINTEXT_SIZE, kSentinel);
+        SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE);
         int length = kSentinelInt;
         EXPECT_EQ(TextDecryptC(out.data(), &length, c.input.c_str(), c.password.c_str(), 0), c.expected) << c.why;
         EXPECT_EQ(length, kSentinelInt) << c.why;
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](char b) { return b == kSentinel; })) << c.why;
+        EXPECT_TRUE(out.untouched()) << c.why;
     }
 }
 
@@ -58,10 +57,10 @@ TEST(HostileInput, TextEncryptRefusesOversizedInputWithoutWriting)
         {"7128 bytes 0x01..0xFF", AllBytes(7128), AllBytes(255), 503},
     };
     for (const Case& c : cases) {
-        std::vector<char> out(QAVLIN_CIPHERTEXT_SIZE(7127), kSentinel);
+        SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(7127));
         EXPECT_EQ(TextEncryptC(out.data(), c.input.c_str(), static_cast<int>(c.input.size() + 1), c.password.c_str(), 0),
                   c.expected) << c.why;
-        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](char b) { return b == kSentinel; })) << c.why;
+        EXPECT_TRUE(out.untouched()) << c.why;
     }
 }
 
@@ -69,12 +68,10 @@ TEST(HostileInput, TextEncryptAcceptsEveryByteAndLongPasswords)
 {
     const std::string text = AllBytes(7127);
     const std::string password = AllBytes(100000);
-    std::vector<char> out(QAVLIN_CIPHERTEXT_SIZE(7127) + 64, kSentinel);
+    SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(7127), 64);
     ASSERT_EQ(TextEncryptC(out.data(), text.c_str(), static_cast<int>(text.size() + 1), password.c_str(), 0), 0);
     // The result and its zero stay inside the documented size.
-    const auto end = std::find(out.begin(), out.end(), '\0');
-    EXPECT_LT(end - out.begin(), QAVLIN_CIPHERTEXT_SIZE(7127));
-    EXPECT_TRUE(std::all_of(out.begin() + QAVLIN_CIPHERTEXT_SIZE(7127), out.end(), [](char b) { return b == kSentinel; }));
+    EXPECT_TRUE(out.fits());
 }
 
 }  // namespace
@@ -84,19 +81,6 @@ namespace {
 const std::string kPublicHeader = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=PUBLIC-KEY-STREAM=\r\n";
 const std::string kEncryptionHeader = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=ENCRYPTION-KEY-STREAM=\r\n";
 
-// A buffer whose documented part is followed by a guard zone.
-struct Guarded {
-    explicit Guarded(int size) : size(size), bytes(static_cast<std::size_t>(size) + 64, kSentinel) {}
-    char* data() { return bytes.data(); }
-    bool untouched() const { return std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == kSentinel; }); }
-    bool fits() const
-    {
-        return std::find(bytes.begin(), bytes.begin() + size, '\0') != bytes.begin() + size
-            && std::all_of(bytes.begin() + size, bytes.end(), [](char b) { return b == kSentinel; });
-    }
-    int size;
-    std::vector<char> bytes;
-};
 
 std::string Number(const std::string& count, std::size_t digits) { return count + std::string(digits, '7'); }
 
@@ -122,7 +106,7 @@ TEST(HostileInput, MakeEncryptKeyGivesItsCodeAndWritesNothingOnFailure)
         {"a megabyte of digits after the header", kPublicHeader + std::string(1 << 20, '0'), "", 704},
     };
     for (const Case& c : cases) {
-        Guarded stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE), shared(QAVLIN_SHARED_KEY_SIZE);
+        SentinelBuffer stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, 64), shared(QAVLIN_SHARED_KEY_SIZE, 64);
         const int r = MakeEncryptKeyC(stream.data(), shared.data(), 0, c.input.c_str(), 0);
         ExpectOutcome(r, c.expected, stream.fits() && shared.fits(), stream.untouched() && shared.untouched(), c.why);
     }
@@ -145,7 +129,7 @@ TEST(HostileInput, GetDecryptKeyGivesItsCodeAndWritesNothingOnFailure)
         {"bytes 0x01..0xFF after the header", kEncryptionHeader + AllBytes(5000), "pw", 704},
     };
     for (const Case& c : cases) {
-        Guarded shared(QAVLIN_SHARED_KEY_SIZE);
+        SentinelBuffer shared(QAVLIN_SHARED_KEY_SIZE, 64);
         const int r = GetDecryptKeyC(shared.data(), c.input.c_str(), c.password.c_str(), 0, 0);
         ExpectOutcome(r, c.expected, shared.fits(), shared.untouched(), c.why);
     }
@@ -163,7 +147,7 @@ TEST(HostileInput, MakePublicKeyTakesAnyKeySizeAndPassword)
         {"password of bytes 0x01..0xFF", 512, AllBytes(255), 0},
     };
     for (const auto& c : cases) {
-        Guarded stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE);
+        SentinelBuffer stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, 64);
         const int r = MakePublicKeyC(stream.data(), c.keyBits, c.password.c_str(), 0);
         ExpectOutcome(r, c.expected, stream.fits(), stream.untouched(), c.why);
     }

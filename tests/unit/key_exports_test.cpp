@@ -7,6 +7,7 @@
 #include "key_test_support.h"
 #include "pubkey/moduli_table.h"
 #include "qavlin32.h"
+#include "sentinel_buffer.h"
 #include "textcipher/key_stream_writer.h"
 
 using qavlin_test::FromMpz;
@@ -18,22 +19,10 @@ using qavlin_test::StreamNumbers;
 
 namespace {
 
-constexpr char kSentinel = '\x5a';
 const std::string kPublicHeader = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=PUBLIC-KEY-STREAM=\r\n";
 const std::string kEncryptionHeader = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=ENCRYPTION-KEY-STREAM=\r\n";
 
-// Caller buffers filled with a sentinel, so that a test sees whether a
-// failing call wrote anything.
-struct Buffer {
-    explicit Buffer(int size) : bytes(static_cast<std::size_t>(size), kSentinel) {}
-    char* data() { return bytes.data(); }
-    std::string text() const { return bytes.data(); }
-    bool untouched() const
-    {
-        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == kSentinel; });
-    }
-    std::vector<char> bytes;
-};
+using Buffer = qavlin_test::SentinelBuffer;
 
 struct Made {
     int result;

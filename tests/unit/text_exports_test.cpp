@@ -9,10 +9,12 @@
 
 #include "qavlin32.h"
 #include "sealed_payload.h"
+#include "sentinel_buffer.h"
 
 namespace {
 
-constexpr char kSentinel = '\x5a';
+using qavlin_test::kSentinelInt;
+using qavlin_test::SentinelBuffer;
 
 struct Encrypted {
     int result;
@@ -23,12 +25,11 @@ struct Encrypted {
 Encrypted Encrypt(const std::string& text, const std::string& password, std::optional<int> textSize = {},
                   bool stdcall = false)
 {
-    std::vector<char> out(QAVLIN_CIPHERTEXT_SIZE(7200), kSentinel);
+    SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(7200));
     const int size = textSize.value_or(static_cast<int>(text.size() + 1));
     const int r = stdcall ? TextEncryptB(out.data(), text.c_str(), size, password.c_str(), 0)
                           : TextEncryptC(out.data(), text.c_str(), size, password.c_str(), 0);
-    const bool untouched = std::all_of(out.begin(), out.end(), [](char c) { return c == kSentinel; });
-    return {r, r == 0 ? std::string(out.data()) : std::string(), untouched};
+    return {r, r == 0 ? out.text() : std::string(), out.untouched()};
 }
 
 struct Decrypted {
@@ -40,13 +41,12 @@ struct Decrypted {
 
 Decrypted Decrypt(const std::string& armoured, const std::string& password, bool stdcall = false)
 {
-    std::vector<char> out(QAVLIN_PLAINTEXT_SIZE, kSentinel);
-    int length = 0x5a5a5a5a;
+    SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE);
+    int length = kSentinelInt;
     const int r = stdcall ? TextDecryptB(out.data(), &length, armoured.c_str(), password.c_str(), 7)
                           : TextDecryptC(out.data(), &length, armoured.c_str(), password.c_str(), 0);
-    const bool untouched = length == 0x5a5a5a5a
-        && std::all_of(out.begin(), out.end(), [](char c) { return c == kSentinel; });
-    return {r, r == 0 ? std::string(out.data()) : std::string(), length, untouched};
+    const bool untouched = length == kSentinelInt && out.untouched();
+    return {r, r == 0 ? out.text() : std::string(), length, untouched};
 }
 
 std::string Bytes1To255(std::size_t n)
