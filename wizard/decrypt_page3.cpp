@@ -65,11 +65,9 @@ void CDecryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray plainText;
-    QByteArray password = BoxToAnsi(m_strPassword).value_or(QByteArray());
     const std::optional<int> code =
         TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText,
-                        password, &plainText);
-    WipeBytes(password);
+                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &plainText);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
 }
 

@@ -90,11 +90,9 @@ void CEncryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray cipherText;
-    QByteArray password = BoxToAnsi(m_strPassword).value_or(QByteArray());
     const std::optional<int> code =
         TextEncryptOnce(sheet->LibraryPath(), sheet->m_strPlainText,
-                        password, &cipherText);
-    WipeBytes(password);
+                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &cipherText);
     sheet->StoreCallOutcome(code, cipherText, &sheet->m_strCipherText);
 }
 

@@ -1,6 +1,7 @@
 #include "library_call.h"
 
 #include "qavlin32.h"
+#include "secret_text.h"
 
 #include <QLibrary>
 
@@ -12,42 +13,48 @@ namespace {
 constexpr qsizetype kResultBufferSize = QAVLIN_PLAINTEXT_SIZE;
 static_assert(QAVLIN_CIPHERTEXT_SIZE(4000) <= kResultBufferSize);
 
+// The password is wiped whatever happens: the caller hands over its only
+// copy of the code-page form.
 template <typename Function, typename Call>
 std::optional<int> CallOnce(const QString& libraryPath, const char* exportName,
-                            QByteArray* pResult, Call call)
+                            QByteArray& password, QByteArray* pResult, Call call)
 {
     QLibrary library(libraryPath);
-    if (!library.load())
-        return std::nullopt;
-    int code = kMissingExport;
-    if (auto function = reinterpret_cast<Function>(library.resolve(exportName))) {
-        QByteArray buffer(kResultBufferSize, '\0');
-        code = call(function, buffer.data());
-        if (code == QAVLIN_OK)
-            *pResult = QByteArray(buffer.constData()); // up to the terminating zero
+    std::optional<int> code;
+    if (library.load()) {
+        code = kMissingExport;
+        if (auto function = reinterpret_cast<Function>(library.resolve(exportName))) {
+            QByteArray buffer(kResultBufferSize, '\0');
+            code = call(function, buffer.data(), password.constData());
+            if (code == QAVLIN_OK)
+                *pResult = QByteArray(buffer.constData()); // up to the terminating zero
+        }
+        library.unload();
     }
-    library.unload();
+    WipeBytes(password);
     return code;
 }
 
 } // namespace
 
 std::optional<int> TextEncryptOnce(const QString& libraryPath, const QByteArray& text,
-                                   const QByteArray& password, QByteArray* pResult)
+                                   QByteArray password, QByteArray* pResult)
 {
     return CallOnce<decltype(&TextEncryptC)>(
-        libraryPath, "TextEncryptC", pResult, [&](auto function, char* buffer) {
+        libraryPath, "TextEncryptC", password, pResult,
+        [&](auto function, char* buffer, const char* pszPassword) {
             return function(buffer, text.constData(), static_cast<int>(text.size()) + 1,
-                            password.constData(), 0);
+                            pszPassword, 0);
         });
 }
 
 std::optional<int> TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
-                                   const QByteArray& password, QByteArray* pResult)
+                                   QByteArray password, QByteArray* pResult)
 {
     return CallOnce<decltype(&TextDecryptC)>(
-        libraryPath, "TextDecryptC", pResult, [&](auto function, char* buffer) {
+        libraryPath, "TextDecryptC", password, pResult,
+        [&](auto function, char* buffer, const char* pszPassword) {
             int length = 10000; // written by the library, not needed here
-            return function(buffer, &length, cipherText.constData(), password.constData(), 0);
+            return function(buffer, &length, cipherText.constData(), pszPassword, 0);
         });
 }

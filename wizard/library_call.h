@@ -12,14 +12,15 @@
 // The result is nothing when the library cannot be loaded; otherwise the
 // library's result code (0 is success), or kMissingExport when the library
 // lacks the export. On success *pResult holds the library's zero-terminated
-// result text; on any failure it is left alone.
+// result text; on any failure it is left alone. The password (code page 932
+// bytes) is wiped after the call.
 
 inline constexpr int kMissingExport = -1;
 
 std::optional<int> TextEncryptOnce(const QString& libraryPath, const QByteArray& text,
-                                   const QByteArray& password, QByteArray* pResult);
+                                   QByteArray password, QByteArray* pResult);
 
 std::optional<int> TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
-                                   const QByteArray& password, QByteArray* pResult);
+                                   QByteArray password, QByteArray* pResult);
 
 #endif
