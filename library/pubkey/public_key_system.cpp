@@ -20,6 +20,16 @@ constexpr int kGeneratorDraws = 50;
 // printable body.
 constexpr std::size_t kMaxStreamHexDigits = 4 * (4 + kMaxStreamDigits);
 
+// hex <- the hex digits after the first header of that kind in the input;
+// false when the input holds no such header.
+bool ReadStreamHex(CByteString& hex, const char* input, EStreamHeader header)
+{
+    const char* body = CStreamArmor().FindAfterHeader(input, header);
+    if (body == nullptr) return false;
+    CStreamArmor::FilterHex(hex, body, kMaxStreamHexDigits);
+    return true;
+}
+
 bool PasswordUsable(const char* password)
 {
     const std::size_t length = std::strlen(password);
@@ -112,10 +122,8 @@ int CPublicKeySystem::MakePublicKey(const char* password)
 int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
-    const char* body = CStreamArmor().FindAfterHeader(publicKeyStream, HEADER_PUBLIC_KEY);
-    if (body == nullptr) return RESULT_NO_PUBLIC_KEY;
     CByteString hex;
-    CStreamArmor::FilterHex(hex, body, kMaxStreamHexDigits);
+    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return RESULT_NO_PUBLIC_KEY;
     CLargeInt g, y, p;
     if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
 
@@ -144,10 +152,8 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
 {
     m_strSharedKey.Clear();
     if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
-    const char* body = CStreamArmor().FindAfterHeader(encryptionKeyStream, HEADER_ENCRYPTION_KEY);
-    if (body == nullptr) return RESULT_NO_ENCRYPTION_KEY;
     CByteString hex;
-    CStreamArmor::FilterHex(hex, body, kMaxStreamHexDigits);
+    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return RESULT_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
     if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
 
