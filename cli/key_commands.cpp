@@ -10,6 +10,9 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
+using exchange::SecureBytes;
+using exchange::View;
+
 namespace {
 
 // The key sizes of the library's moduli table. The library would round any
