@@ -11,8 +11,8 @@
 
 #include "largeint/large_int.h"
 #include "largeint/random_source.h"
-#include "support/engine_exponent.h"
-#include "support/gmp_bridge.h"
+#include "engine_exponent.h"
+#include "gmp_bridge.h"
 
 namespace qavlin_test {
 

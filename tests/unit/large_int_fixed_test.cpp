@@ -12,7 +12,7 @@
 #include "largeint/large_int_divide.h"
 #include "largeint/pow_mod.h"
 #include "largeint/large_int.h"
-#include "support/engine_exponent.h"
+#include "engine_exponent.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "largeint/large_int.h"
 #include "largeint/pow_mod.h"
 #include "pubkey/moduli_table.h"
-#include "support/engine_exponent.h"
+#include "engine_exponent.h"
 
 namespace {
 

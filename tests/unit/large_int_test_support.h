@@ -10,7 +10,7 @@
 
 #include "largeint/fixed_width.h"
 #include "largeint/large_int.h"
-#include "support/gmp_bridge.h"
+#include "gmp_bridge.h"
 
 namespace largeint_test {
 
