@@ -13,10 +13,6 @@
 
 namespace {
 
-// The cipher reads only this many leading bytes of a password; the rest has
-// no influence on the ciphertext.
-constexpr std::size_t kPasswordBytesUsed = 21;
-
 // Decrypting with a throw-away password tells whether the input holds a
 // ciphertext at all, so that the user is not asked for a password in vain.
 bool HoldsCiphertext(const SecureBytes& armoured)
@@ -51,11 +47,11 @@ void RunEncrypt(const CommandLine& line, const std::optional<std::string>& file)
 
     {
         const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::New);
-        if (password.size() - 1 > kPasswordBytesUsed)
+        if (password.size() - 1 > QAVLIN_TEXT_PASSWORD_BYTES_USED)
             std::fprintf(stderr,
-                         "qavlin: warning: only the first %zu bytes of the password count; the rest adds no "
+                         "qavlin: warning: only the first %d bytes of the password count; the rest adds no "
                          "protection\n",
-                         kPasswordBytesUsed);
+                         QAVLIN_TEXT_PASSWORD_BYTES_USED);
         const int result = TextEncryptC(armour.data(), text.data(), textSize, password.data(), 0);
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }

@@ -8,7 +8,7 @@
 #include "pubkey/moduli_table.h"
 #include "pubkey/shared_key_text.h"
 #include "pubkey/stream_number.h"
-#include "textcipher/result_codes.h"
+#include "qavlin32.h"
 #include "textcipher/stream_armor.h"
 
 namespace {
@@ -116,12 +116,12 @@ CLargeInt CPublicKeySystem::PasswordToNumber(const char* text)
 int CPublicKeySystem::MakePublicKey(const char* password)
 {
     m_strStream.Clear();
-    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     const CLargeInt p = GetModulus();
     // A size above the table has no modulus to compute with.
-    if (p == 0) return RESULT_NO_GENERATOR;
+    if (p == 0) return QAVLIN_ERR_NO_GENERATOR;
     const CLargeInt g = FindGenerator(p, m_nKeyBits);
-    if (g == 0) return RESULT_NO_GENERATOR;
+    if (g == 0) return QAVLIN_ERR_NO_GENERATOR;
     CLargeInt x = PasswordToNumber(password);
     const CLargeInt y = PowMod(g, x, p);
     Forget(x);
@@ -132,28 +132,28 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     WriteStreamNumber(content, p);
     WritePublicKeyStream(content);
     m_strResult = m_strStream;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
     CByteString hex;
-    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return RESULT_NO_PUBLIC_KEY;
+    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return QAVLIN_ERR_NO_PUBLIC_KEY;
     CLargeInt g, y, p;
-    if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
+    if (!ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Below 5 the exponent range [2, p - 2] is empty.
-    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return RESULT_BAD_KEY_NUMBER;
+    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Draw again in the rare case that k gives a value the reader refuses
     // (c) or one anybody can guess (the shared value), so that the library
     // never hands out a key nobody can recover.
     CLargeInt c, s;
     for (int draw = 0;; ++draw) {
-        if (draw == kSenderDraws) return RESULT_BAD_KEY_NUMBER;
+        if (draw == kSenderDraws) return QAVLIN_ERR_BAD_KEY_NUMBER;
         CLargeInt k;
-        if (!DrawSenderSecret(k, p)) return RESULT_NO_RANDOMNESS;
+        if (!DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
         s = PowMod(y, k, p);
         c = PowMod(g, k, p);
         Forget(k);
@@ -170,23 +170,23 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     WriteStreamNumber(content, p);
     WriteEncryptionKeyStream(content);
     m_strResult = m_strStream;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char* password)
 {
     m_strSharedKey.Clear();
-    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     CByteString hex;
-    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return RESULT_NO_ENCRYPTION_KEY;
+    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
-    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
-    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return RESULT_BAD_KEY_NUMBER;
+    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = PowMod(c, x, p);
     Forget(x);
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
-    return RESULT_OK;
+    return QAVLIN_OK;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/secure_zero.h"
+#include "qavlin32.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
     Reset();
     m_pInput = reinterpret_cast<const unsigned char*>(text);
     m_nCount = textSize - 1;  // textSize 0 wraps to a huge count and is refused
-    if (m_nCount >= kMaxTextPositions) return 601;
+    if (m_nCount >= kMaxTextPositions) return QAVLIN_ERR_DAMAGED;
 
     std::uint16_t* table = PairTable();
     ChooseDictionary(table);
@@ -143,5 +144,5 @@ int CDigramPacker::Unpack(const CByteString& stream)
 int CDigramPacker::Refuse()
 {
     Reset();
-    return 601;
+    return QAVLIN_ERR_DAMAGED;
 }

@@ -153,10 +153,10 @@ TEST(SenderSecret, NoRandomnessGives706AndWritesNothing)
     const std::string publicKey = PublicKeyAt(64, "no randomness");
     const auto random = ScriptedRandom::Failing();
     qavlin_test::SentinelBuffer stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE), key(QAVLIN_SHARED_KEY_SIZE);
-    EXPECT_EQ(MakeEncryptKeyC(stream.data(), key.data(), 0, publicKey.c_str(), 0), QAVLIN_ERR_NO_RANDOMNESS);
-    EXPECT_EQ(MakeEncryptKeyB(stream.data(), key.data(), 0, publicKey.c_str(), 0), QAVLIN_ERR_NO_RANDOMNESS);
-    EXPECT_TRUE(stream.untouched());
-    EXPECT_TRUE(key.untouched());
+    EXPECT_EQ(MakeEncryptKeyC(stream.Data(), key.Data(), 0, publicKey.c_str(), 0), QAVLIN_ERR_NO_RANDOMNESS);
+    EXPECT_EQ(MakeEncryptKeyB(stream.Data(), key.Data(), 0, publicKey.c_str(), 0), QAVLIN_ERR_NO_RANDOMNESS);
+    EXPECT_TRUE(stream.Untouched());
+    EXPECT_TRUE(key.Untouched());
 }
 
 }  // namespace
