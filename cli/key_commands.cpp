@@ -12,6 +12,9 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
+using exchange::SecureBytes;
+using exchange::View;
+
 namespace {
 
 // The library would round any other number up to the next of its key
