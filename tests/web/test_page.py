@@ -26,8 +26,15 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-JAPANESE = '秘密の会議は明日１０時から。\n場所：本社３階～第二会議室\n①髙橋さんにも伝えてください。'
-PASSWORD = 'Kagi2024'
+# The text, password and block that the wizard's tests exchange with the
+# page: the page must make exactly this block, and Lumeric too.
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lumeric_exchange')
+with open(os.path.join(FIXTURE, 'text.txt'), encoding='utf-8') as f:
+    JAPANESE = f.read()
+with open(os.path.join(FIXTURE, 'password.txt'), encoding='utf-8') as f:
+    PASSWORD = f.readline().rstrip('\n')
+with open(os.path.join(FIXTURE, 'block.txt'), 'rb') as f:
+    LUMERIC_BLOCK = f.read()
 WIDTHS = {'desktop': (1024, 768, False), 'phone': (360, 740, True)}
 
 
@@ -202,6 +209,7 @@ def test_encrypt_in_page_decrypt_with_qavlin(page, binary, shots, width):
     # Encryption is deterministic: the page's block is qavlin's block.
     theirs = qavlin(binary, ['encrypt'], JAPANESE.encode('utf-8'), PASSWORD)
     check(theirs.replace(b'\n', b'\r\n') == saved, 'the page and qavlin made different blocks of the same text')
+    check(saved == LUMERIC_BLOCK, 'the page\'s block differs from the one Lumeric makes (tests/web/lumeric_exchange)')
     page.el('next').click()
     page.wait_for(lambda: page.title() == 'Lumeric 完了', 'Next did not lead to the finish step')
     page.screenshot(shots, 'web-%s-encrypt-4-finish' % width)
@@ -232,6 +240,10 @@ def test_decrypt_qavlin_blocks(page, binary, shots, width):
     # The library's own bytes: code page 932 (Microsoft's: 髙 is 0xFBFC), CR LF.
     check(saved == qavlin(binary, ['decrypt', '--raw'], block.encode('ascii'), PASSWORD),
           'the saved text is not the decrypted code page 932 text: %r' % saved[:80])
+
+    # Lumeric's block of the same text (the wizard's tests make it).
+    page.run('decrypt', LUMERIC_BLOCK.decode('ascii'), PASSWORD)
+    check(page.result().rstrip('\n') == JAPANESE, 'Lumeric\'s block did not decrypt: %r' % (page.failure(),))
 
     quoted = '鈴木様\n\n> 以下の暗号文をご確認ください。\n>\n' + ''.join('> ' + line + '\n' for line in block.splitlines())
     page.run('decrypt', quoted, PASSWORD)
