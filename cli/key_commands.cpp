@@ -1,8 +1,8 @@
 #include "key_commands.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <iterator>
 
 #include "armour_io.h"
 #include "errors.h"
@@ -10,12 +10,14 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
+using exchange::SecureBytes;
+using exchange::View;
+
 namespace {
 
-// The key sizes of the library's moduli table. The library would round any
-// other number up to the next of them; a command line asks for one exactly.
-constexpr std::array kKeySizes{64, 96, 128, 192, 256, 384, 512, 768, 1024};
-constexpr int kDefaultKeyBits = 1024;
+// The library would round any other number up to the next of its key
+// sizes; a command line asks for one exactly.
+constexpr int kKeySizes[] = {QAVLIN_KEY_SIZES};
 
 std::string Destination(const std::optional<std::string>& path) { return !path || *path == "-" ? "-" : *path; }
 
@@ -30,11 +32,18 @@ SecureBytes AsLine(SecureBytes sharedKey)
 
 }  // namespace
 
+std::string KeySizeList()
+{
+    std::string list;
+    for (const int bits : kKeySizes) list += (list.empty() ? "" : ", ") + std::to_string(bits);
+    return list;
+}
+
 void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
 {
     const int bits = line.bits.value_or(kDefaultKeyBits);
-    if (std::find(kKeySizes.begin(), kKeySizes.end(), bits) == kKeySizes.end())
-        throw CliError(ExitStatus::Usage, "--bits must be one of 64, 96, 128, 192, 256, 384, 512, 768, 1024");
+    if (std::find(std::begin(kKeySizes), std::end(kKeySizes), bits) == std::end(kKeySizes))
+        throw CliError(ExitStatus::Usage, "--bits must be one of " + KeySizeList());
 
     std::string stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, '\0');
     {

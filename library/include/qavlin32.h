@@ -76,6 +76,14 @@ enum {
    any ciphertext: at most 14335 packed characters of two bytes each. */
 #define QAVLIN_PLAINTEXT_SIZE 28671
 
+/* Only this many leading bytes of a password take part in text encryption;
+   the rest has no influence on the ciphertext. */
+#define QAVLIN_TEXT_PASSWORD_BYTES_USED 21
+
+/* The key sizes MakePublicKey offers, in bits, ascending, as the elements of
+   an initializer list: int sizes[] = { QAVLIN_KEY_SIZES }; */
+#define QAVLIN_KEY_SIZES 64, 96, 128, 192, 256, 384, 512, 768, 1024
+
 /* Longest password the key functions accept, in bytes without the
    terminating zero; a longer one gives QAVLIN_ERR_BAD_PASSWORD, since no key
    can be formed from it within the library's arithmetic. */
@@ -131,11 +139,11 @@ QAVLIN_API int QAVLIN_CDECL TextDecryptC(char *outText, int *outLength, const ch
 
 /* Makes the public-key stream of a password for a key size into outStream
    (QAVLIN_PUBLIC_KEY_STREAM_SIZE bytes). keyBits selects the smallest of the
-   sizes 64, 96, 128, 192, 256, 384, 512, 768 and 1024 not below it (64 for
-   zero and negative values). The generator is drawn from a clock-seeded
+   QAVLIN_KEY_SIZES not below it (the smallest for zero and negative
+   values). The generator is drawn from a clock-seeded
    source: calls within one second of clock time give the same stream.
    reserved is ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_GENERATOR (also for
-   keyBits above 1024) or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
+   keyBits above the largest size) or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
    QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes). */
 QAVLIN_API int QAVLIN_STDCALL MakePublicKeyB(char *outStream, int keyBits, const char *password,
                                              int reserved);

@@ -7,7 +7,7 @@
 #include "pubkey/moduli_table.h"
 #include "pubkey/shared_key_text.h"
 #include "pubkey/stream_number.h"
-#include "textcipher/result_codes.h"
+#include "qavlin32.h"
 #include "textcipher/stream_armor.h"
 
 namespace {
@@ -100,12 +100,12 @@ CLargeInt CPublicKeySystem::PasswordToNumber(const char* text)
 int CPublicKeySystem::MakePublicKey(const char* password)
 {
     m_strStream.Clear();
-    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     const CLargeInt p = GetModulus();
     // A size above the table has no modulus to compute with.
-    if (p == 0) return RESULT_NO_GENERATOR;
+    if (p == 0) return QAVLIN_ERR_NO_GENERATOR;
     const CLargeInt g = FindGenerator(p, m_nKeyBits);
-    if (g == 0) return RESULT_NO_GENERATOR;
+    if (g == 0) return QAVLIN_ERR_NO_GENERATOR;
     CLargeInt x = PasswordToNumber(password);
     const CLargeInt y = PowMod(g, x, p);
     Forget(x);
@@ -116,16 +116,16 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     WriteStreamNumber(content, p);
     WritePublicKeyStream(content);
     m_strResult = m_strStream;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
     CByteString hex;
-    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return RESULT_NO_PUBLIC_KEY;
+    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return QAVLIN_ERR_NO_PUBLIC_KEY;
     CLargeInt g, y, p;
-    if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
+    if (!ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // The object's size stays at its default, so k always has 42 digits.
     CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
@@ -134,7 +134,7 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     Forget(k);
     // A y that is a multiple of p would give every sender the shared value 0
     // and an empty shared-key text.
-    if (s == 0) return RESULT_BAD_KEY_NUMBER;
+    if (s == 0) return QAVLIN_ERR_BAD_KEY_NUMBER;
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
 
@@ -145,25 +145,25 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     WriteStreamNumber(content, p);
     WriteEncryptionKeyStream(content);
     m_strResult = m_strStream;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char* password)
 {
     m_strSharedKey.Clear();
-    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     CByteString hex;
-    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return RESULT_NO_ENCRYPTION_KEY;
+    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
-    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
+    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = PowMod(c, x, p);
     Forget(x);
     // A c that is a multiple of p gives the shared value 0 for every
     // password: no key can be formed from it.
-    if (s == 0) return RESULT_BAD_KEY_NUMBER;
+    if (s == 0) return QAVLIN_ERR_BAD_KEY_NUMBER;
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
-    return RESULT_OK;
+    return QAVLIN_OK;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "qavlin32.h"
+
 namespace {
 
 constexpr double kPairShare = 0.00175;
@@ -47,7 +49,7 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
     Reset();
     m_pInput = reinterpret_cast<const unsigned char*>(text);
     m_nCount = textSize - 1;  // textSize 0 wraps to a huge count and is refused
-    if (m_nCount >= kMaxTextPositions) return 601;
+    if (m_nCount >= kMaxTextPositions) return QAVLIN_ERR_DAMAGED;
 
     std::uint16_t* table = PairTable();
     ChooseDictionary(table);
@@ -139,5 +141,5 @@ int CDigramPacker::Unpack(const CByteString& stream)
 int CDigramPacker::Refuse()
 {
     Reset();
-    return 601;
+    return QAVLIN_ERR_DAMAGED;
 }

@@ -33,25 +33,25 @@ struct Made {
 Made PublicKey(int keyBits, const std::string& password, bool stdcall = false)
 {
     Buffer out(QAVLIN_PUBLIC_KEY_STREAM_SIZE);
-    const int r = stdcall ? MakePublicKeyB(out.data(), keyBits, password.c_str(), 0)
-                          : MakePublicKeyC(out.data(), keyBits, password.c_str(), -1);
-    return {r, r == 0 ? out.text() : "", "", out.untouched()};
+    const int r = stdcall ? MakePublicKeyB(out.Data(), keyBits, password.c_str(), 0)
+                          : MakePublicKeyC(out.Data(), keyBits, password.c_str(), -1);
+    return {r, r == 0 ? out.Text() : "", "", out.Untouched()};
 }
 
 Made EncryptKey(const std::string& publicKey, bool stdcall = false)
 {
     Buffer out(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE), key(QAVLIN_SHARED_KEY_SIZE);
-    const int r = stdcall ? MakeEncryptKeyB(out.data(), key.data(), 0, publicKey.c_str(), 0)
-                          : MakeEncryptKeyC(out.data(), key.data(), 9, publicKey.c_str(), -9);
-    return {r, r == 0 ? out.text() : "", r == 0 ? key.text() : "", out.untouched() && key.untouched()};
+    const int r = stdcall ? MakeEncryptKeyB(out.Data(), key.Data(), 0, publicKey.c_str(), 0)
+                          : MakeEncryptKeyC(out.Data(), key.Data(), 9, publicKey.c_str(), -9);
+    return {r, r == 0 ? out.Text() : "", r == 0 ? key.Text() : "", out.Untouched() && key.Untouched()};
 }
 
 Made DecryptKey(const std::string& encryptionKey, const std::string& password, bool stdcall = false)
 {
     Buffer key(QAVLIN_SHARED_KEY_SIZE);
-    const int r = stdcall ? GetDecryptKeyB(key.data(), encryptionKey.c_str(), password.c_str(), 0, 0)
-                          : GetDecryptKeyC(key.data(), encryptionKey.c_str(), password.c_str(), 3, 4);
-    return {r, "", r == 0 ? key.text() : "", key.untouched()};
+    const int r = stdcall ? GetDecryptKeyB(key.Data(), encryptionKey.c_str(), password.c_str(), 0, 0)
+                          : GetDecryptKeyC(key.Data(), encryptionKey.c_str(), password.c_str(), 3, 4);
+    return {r, "", r == 0 ? key.Text() : "", key.Untouched()};
 }
 
 std::string Numbers(const std::vector<mpz_class>& values)
