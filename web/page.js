@@ -24,6 +24,7 @@
     encryptFailed: '暗号化に失敗しました。もう一度やり直してください。',
     decryptFailed: '復号化に失敗しました。もう一度やり直してください。',
     resultNext: '「次へ」ボタンを押して、完了処理を行います。',
+    moreBlocks: '最初の暗号文を復号しました。ほかに{n}個の暗号文があります。1回で復号可能な暗号文は1つだけです。',
     failedBack: '「戻る」ボタンで入力を直せます。',
     finishNext: '「完了」ボタンを押して、最初の画面に戻ります。',
     openFailed: 'ファイルを開けませんでした。ファイルを確かめてください。',
@@ -105,7 +106,8 @@
       const m = this.m;
       const file = this.bytes(m._LumericOutcomeFile(), m._LumericOutcomeFileSize());
       const text = new TextDecoder().decode(this.bytes(m._LumericOutcomeText(), m._LumericOutcomeTextSize()));
-      return { code, text, file, line: m._LumericOutcomeLine(), column: m._LumericOutcomeColumn() };
+      return { code, text, file, line: m._LumericOutcomeLine(), column: m._LumericOutcomeColumn(),
+        moreBlocks: m._LumericOutcomeMoreBlocks() };
     }
     call(name, ...texts) {
       const args = texts.map((t) => (typeof t === 'string' ? this.putText(t) : this.put(t)));
@@ -249,6 +251,8 @@
       setStatus(MSG.resultNext);
       el.resultBox.focus();
       el.resultBox.setSelectionRange(0, 0);
+      el.resultBox.scrollTop = 0;
+      if (state.result.moreBlocks > 0) setStatus(MSG.moreBlocks.replace('{n}', String(state.result.moreBlocks)) + MSG.resultNext);
     } else {
       // A failed run keeps what was entered: Back leads to it for a correction.
       el.resultDescription.textContent = encrypting ? MSG.encryptFailed : MSG.decryptFailed;

@@ -40,12 +40,14 @@ enum CheckCode : int {
 
 // What the script reads after a call: the text for a field (UTF-8, LF line
 // breaks) or the description of a refused character, the bytes to save
-// (code page 932, CR LF), and the refused character's place.
+// (code page 932, CR LF), the refused character's place, and how many
+// blocks follow the one decrypted.
 struct Outcome {
     SecureBytes text;
     SecureBytes file;
     std::size_t line = 0;
     std::size_t column = 0;
+    std::size_t moreBlocks = 0;
 };
 Outcome g_outcome;
 
@@ -141,6 +143,7 @@ EMSCRIPTEN_KEEPALIVE int LumericDecrypt(const char* boxText, const char* passwor
     const std::vector<exchange::Block> blocks = exchange::FindBlocks(text, exchange::BlockKind::Ciphertext);
     if (blocks.empty()) return QAVLIN_ERR_NO_CIPHERTEXT;
     const exchange::Block& first = blocks.front();
+    g_outcome.moreBlocks = blocks.size() - 1;
     const int code = DecryptBlock(text.substr(first.begin, first.end - first.begin), zeroTerminatedKey);
     if (code != QAVLIN_ERR_WRONG_PASSWORD && code != QAVLIN_ERR_DAMAGED) return code;
     const std::optional<SecureBytes> unquoted = exchange::Unquoted(text, first);
@@ -161,5 +164,6 @@ EMSCRIPTEN_KEEPALIVE const char* LumericOutcomeFile() { return g_outcome.file.da
 EMSCRIPTEN_KEEPALIVE int LumericOutcomeFileSize() { return static_cast<int>(g_outcome.file.size()); }
 EMSCRIPTEN_KEEPALIVE int LumericOutcomeLine() { return static_cast<int>(g_outcome.line); }
 EMSCRIPTEN_KEEPALIVE int LumericOutcomeColumn() { return static_cast<int>(g_outcome.column); }
+EMSCRIPTEN_KEEPALIVE int LumericOutcomeMoreBlocks() { return static_cast<int>(g_outcome.moreBlocks); }
 
 }  // extern "C"

@@ -245,6 +245,11 @@ def test_decrypt_qavlin_blocks(page, binary, shots, width):
     page.run('decrypt', LUMERIC_BLOCK.decode('ascii'), PASSWORD)
     check(page.result().rstrip('\n') == JAPANESE, 'Lumeric\'s block did not decrypt: %r' % (page.failure(),))
 
+    # One call decrypts one block, and the page says that more follow.
+    page.run('decrypt', block + '\n' + block, PASSWORD)
+    check(page.result().rstrip('\n') == JAPANESE, 'the first of two blocks did not decrypt')
+    page.wait_status('ほかに1個の暗号文があります。')
+
     quoted = '鈴木様\n\n> 以下の暗号文をご確認ください。\n>\n' + ''.join('> ' + line + '\n' for line in block.splitlines())
     page.run('decrypt', quoted, PASSWORD)
     check(page.result().rstrip('\n') == JAPANESE, 'a block quoted with "> " did not decrypt: %r' % (page.failure(),))
