@@ -338,6 +338,14 @@ def test_keyboard_and_secrets(page, binary, shots, width):
     page.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
     page.wait_for(lambda: page.title() == 'Lumeric 開始', 'Escape did not start over')
     check(page.el('text-box').get_attribute('value') == '', 'starting over left the text in its field')
+    page.driver.execute_cdp_cmd('Emulation.setEmulatedMedia',
+                                {'features': [{'name': 'prefers-color-scheme', 'value': 'dark'}]})
+    dark = page.driver.execute_script('return getComputedStyle(document.querySelector("main")).backgroundColor')
+    page.screenshot(shots, 'web-%s-start-dark' % width)
+    page.driver.execute_cdp_cmd('Emulation.setEmulatedMedia',
+                                {'features': [{'name': 'prefers-color-scheme', 'value': 'light'}]})
+    light = page.driver.execute_script('return getComputedStyle(document.querySelector("main")).backgroundColor')
+    check(light == 'rgb(255, 255, 255)' and dark != light, 'no dark scheme: %s in both' % light)
     labelled = page.driver.execute_script(
         'return [...document.querySelectorAll("textarea, input:not([type=file])")]'
         '.filter(e => !(e.labels && e.labels.length && e.labels[0].textContent.trim())).map(e => e.id)')
