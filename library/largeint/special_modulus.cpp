@@ -9,32 +9,28 @@ namespace {
 constexpr Limb kMaxC = Limb{1} << 28;
 
 // r = x mod p for a product x of two residues (2n limbs, destroyed).
+// x < p^2 < 2^(2k+1), so H = x >> k has kl + 2 limbs and is below 2^(k+1).
 void Reduce(Limb* r, Limb* x, const SSpecialModulus& mod)
 {
     const int kl = mod.kl;
-    // x < p^2 < 2^(2k+1): H = x >> k has kl + 2 limbs and is below 2^(k+1),
-    // so c * H < 2^(k+29) fits kl + 1 limbs.
-    Limb cH[kMaxPowerLimbs + 2];
-    LimbMul1(cH, x + kl, kl + 2, mod.c);
-    // t = L - c * H, in two's complement on kl + 1 limbs: it lies in
-    // (-2^(k+29), 2^k), so its top limb, read as signed, is h = t >> k, in
-    // [-2^29, 0].
-    Limb t[kMaxPowerLimbs + 1];
-    x[kl] = 0;
-    LimbSubN(t, x, cH, kl + 1);
-    // t = h * 2^k + low is congruent to low - c * h = low + c * |h|, which
-    // lies below 2^k + 2^57 < 2p.
-    const Limb negH = 0 - t[kl];
+    // L - c * H = (L - c * Hlow) - c * Hhigh * 2^k, with Hlow the low kl
+    // limbs of H: the first part is low - borrow * 2^k (low on kl limbs),
+    // so L - c * H = low + h * 2^k with h = -(borrow + c * Hhigh). As
+    // L - c * H lies in (-2^(k+29), 2^k), -h is below 2^29 and its low
+    // limb is all of it.
+    const Limb borrow = LimbSubMul1(x, x + kl, kl, mod.c);
+    const Limb negH = borrow + x[2 * kl] * mod.c;
+    // low + h * 2^k is congruent to low - c * h = low + c * (-h), which lies
+    // below 2^k + 2^57 < 2p.
     const LimbProduct fold = static_cast<LimbProduct>(mod.c) * negH;
-    Limb add[2] = {static_cast<Limb>(fold), static_cast<Limb>(fold >> kLimbBits)};
+    const Limb add[2] = {static_cast<Limb>(fold), static_cast<Limb>(fold >> kLimbBits)};
     const int nAdd = kl >= 2 ? 2 : 1;
-    t[kl] = LimbAdd(t, t, kl, add, nAdd);
-    if (nAdd == 1) t[kl] += add[1];
+    x[kl] = LimbAdd(x, x, kl, add, nAdd) + (nAdd == 1 ? add[1] : 0);
     // Subtract p once, kept when it does not borrow.
-    Limb d[kMaxPowerLimbs + 1];
-    const Limb borrow = LimbSubN(d, t, mod.p, mod.n);
-    for (int i = 0; i < mod.n; ++i) r[i] = t[i];
-    LimbSelect(r, d, mod.n, borrow - 1);
+    Limb d[kMaxPowerLimbs];
+    const Limb over = LimbSubN(d, x, mod.p, mod.n);
+    for (int i = 0; i < mod.n; ++i) r[i] = x[i];
+    LimbSelect(r, d, mod.n, over - 1);
 }
 
 }  // namespace
