@@ -5,6 +5,8 @@
 #include "common/secure_zero.h"
 #include "largeint/fixed_width.h"
 
+namespace qavlin {
+
 namespace {
 
 // The most digits of the radix whose chunk, radix^digits, stays below 2^32:
@@ -63,3 +65,5 @@ void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, char (*digitCh
 
 template void AppendDigitsLeastFirst<16>(CByteString&, const CLargeInt&, char (*)(int));
 template void AppendDigitsLeastFirst<94>(CByteString&, const CLargeInt&, char (*)(int));
+
+}  // namespace qavlin

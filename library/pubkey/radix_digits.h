@@ -3,6 +3,8 @@
 #include "common/byte_string.h"
 #include "largeint/large_int.h"
 
+namespace qavlin {
+
 // Appends the digits of a non-negative n in the radix Radix (2..65536),
 // least significant first, each turned into a character by digitChar; zero,
 // a negative or a marked n appends nothing. The digits are split off the
@@ -11,3 +13,5 @@
 // multiplications; radix_digits.cpp instantiates the radixes in use.
 template <int Radix>
 void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, char (*digitChar)(int));
+
+}  // namespace qavlin
