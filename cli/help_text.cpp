@@ -42,16 +42,21 @@ Options:
       --version             show the versions of qavlin and the library
 
 Texts and passwords are UTF-8. Before use they are converted to Windows
-code page 932 (Shift-JIS), and the text's line breaks become CR LF: the form
-in which the Lumeric wizard and other programs of this format exchange
-texts. A decrypted text comes back as UTF-8 with LF line breaks. A character
-that code page 932 cannot hold is an error, never replaced. A text may have
-at most )" + std::to_string(QAVLIN_MAX_TEXT_LENGTH) + R"( bytes in code page 932 (a CR LF counts two). Only the first )" +
-                         std::to_string(QAVLIN_TEXT_PASSWORD_BYTES_USED) + R"(
-bytes of a password take part in text encryption; a key password may have
-up to )" + std::to_string(QAVLIN_MAX_KEY_PASSWORD_LENGTH) + R"( bytes. Ciphertexts and key streams are written with LF line
-breaks (CR LF with --raw); readers ignore line breaks, spaces and any text
-around the block.
+code page 932 (Shift-JIS), and the text's line breaks (LF, CR LF or a lone
+CR) become CR LF: the form in which the Lumeric wizard and other programs of
+this format exchange texts. A decrypted text comes back as UTF-8 with LF
+line breaks. 〜 ‖ − — ¢ £ ¬ ¥ ‾ are written as the characters code page 932
+holds for them, as Windows does, and come back as ～ ∥ － ― ￠ ￡ ￢ \ ~.
+Any other character that code page 932 cannot hold is an error, never
+replaced. A text may have at most )" + std::to_string(QAVLIN_MAX_TEXT_LENGTH) + R"( bytes in code page 932 (a CR LF
+counts two). Only the first )" + std::to_string(QAVLIN_TEXT_PASSWORD_BYTES_USED) + R"( bytes of a password take part in text
+encryption; a key password may have up to )" + std::to_string(QAVLIN_MAX_KEY_PASSWORD_LENGTH) + R"( bytes. Ciphertexts and key
+streams are written with LF line breaks (CR LF with --raw); readers ignore
+line breaks, spaces and any text around the block.
+
+What the format protects and what it does not (same password, same block;
+no tamper detection; offline password guessing): see the README's section
+"Security: what the format protects".
 
 Exit status:
 )";

@@ -11,6 +11,9 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
+using exchange::SecureBytes;
+using exchange::View;
+
 namespace {
 
 // Decrypting with a throw-away password tells whether the input holds a
@@ -27,7 +30,8 @@ bool HoldsCiphertext(const SecureBytes& armoured)
 void RunEncrypt(const CommandLine& line, const std::optional<std::string>& file)
 {
     const SecureBytes input = ReadInput(file);
-    SecureBytes text = line.raw ? input : ToExchangeText(View(input));
+    SecureBytes text =
+        line.raw ? input : Converted(exchange::ToExchangeText(View(input)), View(input), Subject::Text);
 
     // The library takes zero-terminated texts: a zero byte would silently
     // cut the text short.
@@ -78,5 +82,5 @@ void RunDecrypt(const CommandLine& line, const std::optional<std::string>& file)
     if (line.raw)
         WriteOutput(line.outputPath, View(plain), FileAccess::Shared);
     else
-        WriteOutput(line.outputPath, View(FromExchangeText(View(plain))), FileAccess::Shared);
+        WriteOutput(line.outputPath, View(Converted(exchange::FromExchangeText(View(plain)), View(plain), Subject::DecryptedText)), FileAccess::Shared);
 }

@@ -1,12 +1,22 @@
 #include "line_breaks.h"
 
-SecureBytes LfToCrLf(std::string_view text)
+namespace exchange {
+
+SecureBytes ToCrLf(std::string_view text)
 {
     SecureBytes out;
     out.reserve(text.size() + text.size() / 8 + 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
-        out.push_back(text[i]);
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out.push_back('\r');
+            out.push_back('\n');
+        } else if (text[i] == '\n') {
+            out.push_back('\r');
+            out.push_back('\n');
+        } else {
+            out.push_back(text[i]);
+        }
     }
     return out;
 }
@@ -21,3 +31,5 @@ SecureBytes CrLfToLf(std::string_view text)
     }
     return out;
 }
+
+}  // namespace exchange
