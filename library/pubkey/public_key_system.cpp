@@ -4,6 +4,7 @@
 
 #include "largeint/pow_mod.h"
 #include "largeint/random_decimal.h"
+#include "pubkey/sender_secret.h"
 #include "pubkey/moduli_table.h"
 #include "pubkey/shared_key_text.h"
 #include "pubkey/stream_number.h"
@@ -40,6 +41,21 @@ bool PasswordUsable(const char* password)
 // has served. The arithmetic keeps its own copies of operands; those are
 // not reached from here.
 void Forget(CLargeInt& secret) { secret = CLargeInt(); }
+
+// A group value usable in the key agreement: v mod p is none of 0, 1 and
+// p - 1. The value 0 would give every party the shared value 0; 1 and p - 1
+// have order 1 or 2, so the shared value would be +-1, which anyone can
+// guess and which shows the parity of the other party's exponent.
+bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p)
+{
+    const CLargeInt r = v % p;
+    return r > 1 && r != p - 1;
+}
+
+// Bounds the sender's draws when the values they give are not usable, which
+// for a table modulus happens with a chance below 2^-60 a draw; a hand-made
+// modulus whose group is that small gets 704 instead of a key no reader takes.
+constexpr int kSenderDraws = 64;
 
 // For a safe prime p = 2q + 1 the group order is 2q, so g generates the
 // whole group unless g^2 or g^q is 1.
@@ -127,14 +143,23 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     CLargeInt g, y, p;
     if (!ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
-    // The object's size stays at its default, so k always has 42 digits.
-    CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
-    CLargeInt s = PowMod(y, k, p);
-    const CLargeInt c = PowMod(g, k, p);
-    Forget(k);
-    // A y that is a multiple of p would give every sender the shared value 0
-    // and an empty shared-key text.
-    if (s == 0) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    // Below 5 the exponent range [2, p - 2] is empty.
+    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+
+    // Draw again in the rare case that k gives a value the reader refuses
+    // (c) or one anybody can guess (the shared value), so that the library
+    // never hands out a key nobody can recover.
+    CLargeInt c, s;
+    for (int draw = 0;; ++draw) {
+        if (draw == kSenderDraws) return QAVLIN_ERR_BAD_KEY_NUMBER;
+        CLargeInt k;
+        if (!DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
+        s = PowMod(y, k, p);
+        c = PowMod(g, k, p);
+        Forget(k);
+        if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
+        Forget(s);
+    }
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
 
@@ -156,13 +181,11 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
     if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = PowMod(c, x, p);
     Forget(x);
-    // A c that is a multiple of p gives the shared value 0 for every
-    // password: no key can be formed from it.
-    if (s == 0) return QAVLIN_ERR_BAD_KEY_NUMBER;
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
     return QAVLIN_OK;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/secure_zero.h"
 #include "qavlin32.h"
 
 namespace {
@@ -16,7 +17,9 @@ char Base50Digit(std::uint32_t v) { return static_cast<char>(v % 50 + 33); }
 
 CDigramPacker::CDigramPacker() { Reset(); }
 
-CDigramPacker::~CDigramPacker() = default;
+// For a short text the dictionary holds every byte pair of it, which spells
+// the text out, so it goes with the other secrets of a call.
+CDigramPacker::~CDigramPacker() { qavlin::SecureZero(m_dict, sizeof m_dict); }
 
 void CDigramPacker::Reset()
 {

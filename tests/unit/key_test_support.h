@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "largeint/large_int.h"
+#include "common/system_random.h"
 #include "largeint/random_source.h"
 
 namespace qavlin_test {
@@ -126,6 +127,41 @@ private:
     }
     static inline std::vector<std::int64_t> s_seconds;
     static inline std::size_t s_readings = 0;
+};
+
+// Replaces the operating system's random source for the lifetime of the
+// object. Request i is answered with answers[i] (the last answer repeating),
+// its bytes repeated as often as the request needs; a source made with
+// Failing() refuses every request.
+class ScriptedRandom {
+public:
+    using Bytes = std::vector<unsigned char>;
+    explicit ScriptedRandom(std::vector<Bytes> answers)
+    {
+        s_answers = std::move(answers);
+        s_requests = 0;
+        qavlin::SetRandomFill(&Fill);
+    }
+    static ScriptedRandom Failing() { return ScriptedRandom(std::vector<Bytes>{}); }
+    // The same bytes for every request: every draw repeats the one before.
+    static ScriptedRandom Held() { return ScriptedRandom({{0x00, 0x5A, 0x13, 0xC7, 0x2E, 0x91, 0x6B}}); }
+    ~ScriptedRandom() { qavlin::SetRandomFill(nullptr); }
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    static std::size_t Requests() { return s_requests; }
+
+private:
+    static bool Fill(void* bytes, std::size_t n)
+    {
+        const std::size_t i = s_requests++;
+        if (s_answers.empty()) return false;
+        const Bytes& answer = s_answers[i < s_answers.size() ? i : s_answers.size() - 1];
+        for (std::size_t j = 0; j < n; ++j) static_cast<unsigned char*>(bytes)[j] = answer[j % answer.size()];
+        return true;
+    }
+    static inline std::vector<Bytes> s_answers;
+    static inline std::size_t s_requests = 0;
 };
 
 }  // namespace qavlin_test
