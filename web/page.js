@@ -131,6 +131,7 @@
     state.step = step;
     const [task, page] = step.includes('-') ? step.split('-') : [null, step];
     el.title.textContent = TITLES[step];
+    document.title = TITLES[step];
     for (const section of [el.start, el.text, el.password, el.result, el.finish]) section.hidden = true;
     el.back.hidden = step === 'finish';
     el.next.hidden = step === 'finish';

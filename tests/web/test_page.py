@@ -287,6 +287,19 @@ def test_decrypt_qavlin_blocks(page, binary, shots, width):
     check(page.result().rstrip('\n') == JAPANESE, 'a block quoted with "> " did not decrypt: %r' % (page.failure(),))
 
 
+def test_copy_and_paste(page):
+    page.run('encrypt', JAPANESE, PASSWORD)
+    page.el('copy').click()
+    page.wait_status('クリップボードにコピーしました。')
+    page.goto_text('decrypt')
+    page.el('text-box').send_keys(Keys.CONTROL, 'v')
+    page.wait_for(lambda: page.el('text-box').get_attribute('value').startswith('/*TEXT-ENCRYPTION'),
+                  'Ctrl+V did not paste the copied block')
+    page.el('next').click()
+    page.el('password').send_keys(PASSWORD, Keys.ENTER)
+    page.wait_for(lambda: page.result().rstrip('\n') == JAPANESE, 'the copied block did not decrypt')
+
+
 def test_refusals(page, binary, shots, width):
     block = qavlin(binary, ['encrypt'], JAPANESE.encode('utf-8'), PASSWORD).decode('ascii')
 
@@ -436,6 +449,7 @@ def main():
                 ('encrypt in the page, decrypt with qavlin',
                  lambda: test_encrypt_in_page_decrypt_with_qavlin(page, binary, args.screenshots, width)),
                 ('decrypt qavlin blocks', lambda: test_decrypt_qavlin_blocks(page, binary, args.screenshots, width)),
+                ('copy and paste', lambda: test_copy_and_paste(page)),
                 ('refusals', lambda: test_refusals(page, binary, args.screenshots, width)),
                 ('files', lambda: test_files(page, binary, args.screenshots, width, work)),
                 ('nothing requested or stored', lambda: test_nothing_requested_or_stored(page)),
