@@ -306,7 +306,7 @@ def test_refusals(page, binary, shots, width):
     page.run('decrypt', block, PASSWORD + 'x')
     description, reason = page.failure()
     check(description == '復号化に失敗しました。もう一度やり直してください。', 'wrong password: ' + description)
-    check('パスワードが違う' in reason, 'wrong password gave the reason ' + reason)
+    check(reason == '理由：パスワードが違うか、暗号文が壊れています。', 'wrong password gave the reason ' + reason)
     check(not page.el('result-box').is_displayed() and not page.el('save').is_displayed(),
           'a failed decryption still shows the result field or the save button')
     page.screenshot(shots, 'web-%s-decrypt-4-wrong-password' % width)
@@ -318,7 +318,7 @@ def test_refusals(page, binary, shots, width):
     page.wait_for(lambda: page.result().rstrip('\n') == JAPANESE, 'the corrected password did not decrypt')
 
     page.run('decrypt', '暗号文のないメールです。\n', PASSWORD)
-    check('暗号文が見つかりません' in page.failure()[1], 'no block gave the reason ' + page.failure()[1])
+    check(page.failure()[1] == '理由：文章の中に暗号文が見つかりません。', 'no block gave the reason ' + page.failure()[1])
     page.screenshot(shots, 'web-%s-decrypt-4-no-block' % width)
 
     page.goto_text('encrypt')
@@ -332,7 +332,7 @@ def test_refusals(page, binary, shots, width):
 
     page.set_text('text-box', '今日は\n晴れ 😀 です')
     page.wait_status('U+1F600')
-    check('2行目 4文字目' in page.status() and 'Shift_JISで表せない文字' in page.status(),
+    check(page.status() == '2行目4文字目のU+1F600 (😀)はShift_JISで表せません。その文字を削除してください。',
           'the emoji was not named with its place: ' + page.status())
     check(not page.next_enabled(), 'an emoji left Next enabled')
     page.screenshot(shots, 'web-%s-encrypt-1-emoji' % width)
