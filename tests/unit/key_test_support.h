@@ -12,11 +12,11 @@
 #include "largeint/large_int.h"
 #include "common/system_random.h"
 #include "largeint/random_source.h"
+#include "engine_exponent.h"
+#include "gmp_bridge.h"
 
 namespace qavlin_test {
 
-inline mpz_class ToMpz(const CLargeInt& n) { return mpz_class(n.GetText()); }
-inline CLargeInt FromMpz(const mpz_class& n) { return CLargeInt(n.get_str().c_str()); }
 
 inline mpz_class Pow2(unsigned bits)
 {
@@ -57,30 +57,6 @@ inline mpz_class PasswordNumber(const std::string& password)
         w *= 256;
     }
     return x;
-}
-
-// The exponent the engine uses: x itself, or for negative x the magnitude
-// plus T(L), where T(L) is the base-65536 pass of -3 times 10^L in 32-bit
-// two's complement whose carry is the upper half read as unsigned.
-inline mpz_class EngineExponent(const mpz_class& x)
-{
-    if (x >= 0) return x;
-    const mpz_class magnitude = -x;
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, magnitude.get_str().size());
-    mpz_class t = 0, place = 1;
-    std::uint32_t carry = 0;
-    while (true) {
-        const std::uint32_t digit = static_cast<std::uint32_t>(mpz_class(power % 65536).get_ui());
-        const bool last = power == 0;  // the pass runs one digit beyond the top
-        const std::uint32_t v = carry - 3u * digit;
-        t += place * (v & 0xFFFFu);
-        carry = v >> 16;
-        place *= 65536;
-        power /= 65536;
-        if (last) break;
-    }
-    return magnitude + t;
 }
 
 // The numbers of an armoured key stream, read without the library: the
