@@ -34,10 +34,16 @@ std::string Format(const char* format, auto... args)
 
 std::span<const ExitStatusRow> ExitStatusTable() { return kExitStatuses; }
 
+void Warn(bool quiet, const std::string& message)
+{
+    if (!quiet) std::fprintf(stderr, "qavlin: warning: %s\n", message.c_str());
+}
+
 CliError LibraryFailure(int result)
 {
     switch (result) {
-    case QAVLIN_ERR_WRONG_PASSWORD: return {ExitStatus::WrongPassword, "wrong password"};
+    case QAVLIN_ERR_WRONG_PASSWORD:
+        return {ExitStatus::WrongPassword, "wrong password, or the block was changed (quote marks, edits)"};
     case QAVLIN_ERR_NO_CIPHERTEXT: return {ExitStatus::NoCiphertext, "no ciphertext found in the input"};
     case QAVLIN_ERR_TEXT_TOO_LONG:
         return {ExitStatus::TextRejected,

@@ -7,6 +7,7 @@
 #include "armour_io.h"
 #include "errors.h"
 #include "file_io.h"
+#include "output_file.h"
 #include "password_source.h"
 #include "qavlin32.h"
 
@@ -18,8 +19,6 @@ namespace {
 // The library would round any other number up to the next of its key
 // sizes; a command line asks for one exactly.
 constexpr int kKeySizes[] = {QAVLIN_KEY_SIZES};
-
-std::string Destination(const std::optional<std::string>& path) { return !path || *path == "-" ? "-" : *path; }
 
 // The shared-key text as a line of a text file; --password-file reads it
 // back unchanged, a leading space included.
@@ -52,41 +51,47 @@ void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }
     stream.resize(std::strlen(stream.c_str()));
-    WriteArmour(line.outputPath, stream, line.raw);
+    const std::string written = ArmourAsWritten(stream, line.raw);
+    WriteOutputs({{line.outputPath, written, FileAccess::Shared}});
 }
 
 void RunKeyExchange(const CommandLine& line, const std::optional<std::string>& file)
 {
     if (!line.sharedKeyOut)
         throw CliError(ExitStatus::Usage, "'key exchange' needs --shared-key-out FILE to keep the shared key in");
-    if (Destination(line.sharedKeyOut) == Destination(line.outputPath))
-        throw CliError(ExitStatus::Usage, "the shared key and the encryption-key stream must go to different places");
+    RefuseSameTarget(line.sharedKeyOut, "--shared-key-out", line.outputPath, "-o");
 
-    const SecureBytes publicKey = ReadArmouredInput(file);
+    const SecureBytes input = ReadArmouredInput(file);
+    const exchange::Block block =
+        FindNeededBlocks(View(input), exchange::BlockKind::PublicKey, true, line.quiet).front();
+    const SecureBytes publicKey = LibraryInput(BlockText(View(input), block));
     std::string stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, '\0');
     SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
     const int result = MakeEncryptKeyC(stream.data(), sharedKey.data(), 0, publicKey.data(), 0);
     if (result != QAVLIN_OK) throw LibraryFailure(result);
     stream.resize(std::strlen(stream.c_str()));
 
-    // The shared key first: if it cannot be kept, no stream goes out that
-    // would announce a key nobody has.
-    WriteOutput(line.sharedKeyOut, View(AsLine(std::move(sharedKey))), FileAccess::Private);
-    WriteArmour(line.outputPath, stream, line.raw);
+    // Both or neither: a stream without its kept key, or a key without the
+    // stream that announces it, would be useless.
+    const SecureBytes keyLine = AsLine(std::move(sharedKey));
+    const std::string written = ArmourAsWritten(stream, line.raw);
+    WriteOutputs({{line.sharedKeyOut, View(keyLine), FileAccess::Private},
+                  {line.outputPath, written, FileAccess::Shared}});
 }
 
 void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& file)
 {
-    const SecureBytes encryptionKey = ReadArmouredInput(file);
+    const SecureBytes input = ReadArmouredInput(file);
+    // Found before the user is asked for the password.
+    const exchange::Block block =
+        FindNeededBlocks(View(input), exchange::BlockKind::EncryptionKey, true, line.quiet).front();
+    const SecureBytes encryptionKey = LibraryInput(BlockText(View(input), block));
     SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
-    // Recovering with a throw-away password tells whether the input holds
-    // an encryption-key stream, before the user is asked for the password.
-    if (GetDecryptKeyC(sharedKey.data(), encryptionKey.data(), "probe", 0, 0) == QAVLIN_ERR_NO_ENCRYPTION_KEY)
-        throw LibraryFailure(QAVLIN_ERR_NO_ENCRYPTION_KEY);
     {
         const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::Existing);
         const int result = GetDecryptKeyC(sharedKey.data(), encryptionKey.data(), password.data(), 0, 0);
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }
-    WriteOutput(line.outputPath, View(AsLine(std::move(sharedKey))), FileAccess::Private);
+    const SecureBytes keyLine = AsLine(std::move(sharedKey));
+    WriteOutputs({{line.outputPath, View(keyLine), FileAccess::Private}});
 }
