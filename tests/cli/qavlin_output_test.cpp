@@ -240,9 +240,10 @@ TEST_P(QavlinSignalTest, RemovesTemporaryFiles)
     box.Write("bob.key", kOld);
     const pid_t child = box.Start({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "fifo"});
     for (int i = 0; i < 2000 && TemporaryFiles(box).empty(); ++i) usleep(5000);
-    ASSERT_FALSE(TemporaryFiles(box).empty()) << "qavlin never got to its outputs";
-    kill(child, GetParam());
+    const bool staged = !TemporaryFiles(box).empty();
+    kill(child, staged ? GetParam() : SIGKILL);
     const QavlinRun run = box.Finish(child);
+    ASSERT_TRUE(staged) << "qavlin never got to its outputs";
     EXPECT_EQ(run.signal, GetParam());
     EXPECT_TRUE(TemporaryFiles(box).empty());
     EXPECT_EQ(box.Read("bob.key"), kOld);
