@@ -13,8 +13,8 @@ namespace {
 constexpr std::array kExitStatuses{
     ExitStatusRow{ExitStatus::Ok, "success"},
     ExitStatusRow{ExitStatus::Usage, "usage error: unknown command or option, missing or extra argument"},
-    ExitStatusRow{ExitStatus::File, "a file, standard input or standard output cannot be read or written"},
-    ExitStatusRow{ExitStatus::WrongPassword, "wrong password"},
+    ExitStatusRow{ExitStatus::File, "a file or standard stream cannot be read or written, or is over 64 MiB"},
+    ExitStatusRow{ExitStatus::WrongPassword, "wrong password, or the ciphertext was changed"},
     ExitStatusRow{ExitStatus::NoCiphertext, "no ciphertext or key stream of the needed kind in the input"},
     ExitStatusRow{ExitStatus::Damaged, "the ciphertext or key stream is damaged"},
     ExitStatusRow{ExitStatus::TextRejected, "the text cannot be encrypted, or the decrypted text cannot be shown"},

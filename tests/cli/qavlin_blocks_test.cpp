@@ -6,37 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "qavlin_sandbox.h"
+#include "qavlin_text_fixture.h"
 
 namespace {
 
-class QavlinBlocksTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        box.Write("p.txt", "pass word\n");
-        box.Write("w.txt", "wrong\n");
-    }
-
-    std::string Encrypt(const std::string& text, const std::vector<std::string>& extra = {})
-    {
-        std::vector<std::string> args{"encrypt", "--password-file", "p.txt"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const QavlinRun run = box.Run(args, text);
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
-    }
-
-    QavlinRun Decrypt(const std::string& input, const std::vector<std::string>& extra = {},
-                      const char* passwordFile = "p.txt")
-    {
-        std::vector<std::string> args{"decrypt", "--password-file", passwordFile};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return box.Run(args, input);
-    }
-
-    QavlinSandbox box;
-};
+using QavlinBlocksTest = QavlinTextFixture;
 
 struct SeveralCase {
     const char* name;
