@@ -60,6 +60,9 @@ CliError LibraryFailure(int result)
     case QAVLIN_ERR_BAD_PASSWORD:
         return {ExitStatus::Password, Format("the password is empty or longer than the %d bytes a key allows",
                                              QAVLIN_MAX_KEY_PASSWORD_LENGTH)};
+    case QAVLIN_ERR_NO_RANDOMNESS:
+        return {ExitStatus::Internal,
+                "the operating system's random source failed; no key was made, try again"};
     default:
         return {ExitStatus::Internal,
                 Format("the Qavlin32 library failed with the unexpected result %d", result)};

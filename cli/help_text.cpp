@@ -75,6 +75,10 @@ encryption; a key password may have up to )" + std::to_string(QAVLIN_MAX_KEY_PAS
 streams are written with LF line breaks (CR LF with --raw); readers ignore
 line breaks, spaces and any text around the block.
 
+What the format protects and what it does not (same password, same block;
+no tamper detection; offline password guessing): see the README's section
+"Security: what the format protects".
+
 Exit status:
 )";
 }

@@ -1,6 +1,7 @@
 #include "key_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -19,6 +20,31 @@ namespace {
 // The library would round any other number up to the next of its key
 // sizes; a command line asks for one exactly.
 constexpr int kKeySizes[] = {QAVLIN_KEY_SIZES};
+
+// What a key of each size below the default resists. The moduli are fixed
+// and shared by every user, so breaking one breaks every key of that size.
+struct KeySizeWeakness {
+    int bits;
+    const char* weakness;
+};
+constexpr std::array kWeakSizes{
+    KeySizeWeakness{64, "broken in seconds on one computer"},
+    KeySizeWeakness{96, "broken in minutes on one computer"},
+    KeySizeWeakness{128, "broken in hours on one computer"},
+    KeySizeWeakness{192, "broken in hours to days on one computer"},
+    KeySizeWeakness{256, "broken in days on one computer"},
+    KeySizeWeakness{384, "broken in weeks on one computer, days on a small cluster"},
+    KeySizeWeakness{512, "broken in about a week on a university cluster, then in minutes each"},
+    KeySizeWeakness{768, "within reach of a large computing effort; it has been done in research"},
+};
+
+void WarnOfWeakSize(int bits, bool quiet)
+{
+    for (const KeySizeWeakness& size : kWeakSizes)
+        if (size.bits == bits)
+            Warn(quiet, std::to_string(bits) + "-bit keys are " + size.weakness +
+                            "; use 1024 bits (the default) for real secrets");
+}
 
 // The shared-key text as a line of a text file; --password-file reads it
 // back unchanged, a leading space included.
@@ -43,6 +69,7 @@ void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
     const int bits = line.bits.value_or(kDefaultKeyBits);
     if (std::find(std::begin(kKeySizes), std::end(kKeySizes), bits) == std::end(kKeySizes))
         throw CliError(ExitStatus::Usage, "--bits must be one of " + KeySizeList());
+    WarnOfWeakSize(bits, line.quiet);
 
     std::string stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, '\0');
     {

@@ -17,8 +17,7 @@
  * The library keeps no state between calls apart from the random source of
  * the key functions. The text functions may run on several threads at once.
  */
-#ifndef QAVLIN32_H
-#define QAVLIN32_H
+#pragma once
 
 #if defined(_WIN32) && !defined(_WIN64)
 #  define QAVLIN_STDCALL __stdcall
@@ -49,7 +48,8 @@ enum {
     QAVLIN_ERR_NO_PUBLIC_KEY = 702,    /* no public-key stream header in the input */
     QAVLIN_ERR_NO_ENCRYPTION_KEY = 703,/* no encryption-key stream header in the input */
     QAVLIN_ERR_BAD_KEY_NUMBER = 704,   /* a number in a key stream is malformed or out of range */
-    QAVLIN_ERR_BAD_PASSWORD = 705      /* empty password, or one longer than 681 bytes */
+    QAVLIN_ERR_BAD_PASSWORD = 705,     /* empty password, or one longer than 681 bytes */
+    QAVLIN_ERR_NO_RANDOMNESS = 706     /* the operating system's random source failed */
 };
 
 /* The value GetThisVersion returns. */
@@ -151,13 +151,15 @@ QAVLIN_API int QAVLIN_CDECL MakePublicKeyC(char *outStream, int keyBits, const c
                                            int reserved);
 
 /* Reads the first public-key stream anywhere in publicKeyStream, draws a
-   fresh secret and writes the encryption-key stream for the recipient into
-   outStream (QAVLIN_ENCRYPTION_KEY_STREAM_SIZE bytes) and the shared-key
-   text into outSharedKey (QAVLIN_SHARED_KEY_SIZE bytes). The shared-key
-   text holds characters 32..125 and may begin with a space. Both reserved
-   arguments are ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_PUBLIC_KEY or
-   QAVLIN_ERR_BAD_KEY_NUMBER (a number unreadable, 1 or less, too wide, or a
-   public value that is a multiple of the modulus). */
+   fresh secret uniformly from [2, p - 2] from the operating system's
+   cryptographic random source and writes the encryption-key stream for the
+   recipient into outStream (QAVLIN_ENCRYPTION_KEY_STREAM_SIZE bytes) and the
+   shared-key text into outSharedKey (QAVLIN_SHARED_KEY_SIZE bytes). The
+   shared-key text holds characters 32..125 and may begin with a space. Both
+   reserved arguments are ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_PUBLIC_KEY,
+   QAVLIN_ERR_BAD_KEY_NUMBER (a number unreadable, 1 or less or too wide; a
+   modulus below 5; a generator or public value that is 0, 1 or p - 1 modulo
+   the modulus p) or QAVLIN_ERR_NO_RANDOMNESS (the random source failed). */
 QAVLIN_API int QAVLIN_STDCALL MakeEncryptKeyB(char *outStream, char *outSharedKey, int reserved1,
                                               const char *publicKeyStream, int reserved2);
 QAVLIN_API int QAVLIN_CDECL MakeEncryptKeyC(char *outStream, char *outSharedKey, int reserved1,
@@ -168,7 +170,8 @@ QAVLIN_API int QAVLIN_CDECL MakeEncryptKeyC(char *outStream, char *outSharedKey,
    (QAVLIN_SHARED_KEY_SIZE bytes). A wrong password is not detected: it
    gives QAVLIN_OK and another text. Both reserved arguments are ignored.
    Returns QAVLIN_OK, QAVLIN_ERR_NO_ENCRYPTION_KEY, QAVLIN_ERR_BAD_KEY_NUMBER
-   (as for MakeEncryptKey, the sender's value in place of the public value)
+   (a number unreadable, 1 or less or too wide; a generator or sender's value
+   that is 0, 1 or p - 1 modulo the modulus p)
    or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
    QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes, tested first). */
 QAVLIN_API int QAVLIN_STDCALL GetDecryptKeyB(char *outSharedKey, const char *encryptionKeyStream,
@@ -179,5 +182,3 @@ QAVLIN_API int QAVLIN_CDECL GetDecryptKeyC(char *outSharedKey, const char *encry
 #ifdef __cplusplus
 }
 #endif
-
-#endif /* QAVLIN32_H */

@@ -4,6 +4,7 @@
 
 #include "largeint/pow_mod.h"
 #include "largeint/random_decimal.h"
+#include "pubkey/sender_secret.h"
 #include "pubkey/moduli_table.h"
 #include "pubkey/shared_key_text.h"
 #include "pubkey/stream_number.h"
@@ -18,11 +19,11 @@ constexpr int kGeneratorDraws = 50;
 // no more are kept. Hex digits are printable: filtering them straight from
 // the text after the header gives the same digits as filtering the armour's
 // printable body.
-constexpr std::size_t kMaxStreamHexDigits = 4 * (4 + kMaxStreamDigits);
+constexpr std::size_t kMaxStreamHexDigits = 4 * (4 + qavlin::kMaxStreamDigits);
 
 // hex <- the hex digits after the first header of that kind in the input;
 // false when the input holds no such header.
-bool ReadStreamHex(CByteString& hex, const char* input, EStreamHeader header)
+bool ReadStreamHex(CByteString& hex, const char* input, qavlin::EStreamHeader header)
 {
     const char* body = CStreamArmor().FindAfterHeader(input, header);
     if (body == nullptr) return false;
@@ -33,13 +34,28 @@ bool ReadStreamHex(CByteString& hex, const char* input, EStreamHeader header)
 bool PasswordUsable(const char* password)
 {
     const std::size_t length = std::strlen(password);
-    return length > 0 && length <= CPublicKeySystem::kMaxPasswordLength;
+    return length > 0 && length <= QAVLIN_MAX_KEY_PASSWORD_LENGTH;
 }
 
 // Overwrites a secret number (a private exponent or a shared value) once it
 // has served. The arithmetic keeps its own copies of operands; those are
 // not reached from here.
 void Forget(CLargeInt& secret) { secret = CLargeInt(); }
+
+// A group value usable in the key agreement: v mod p is none of 0, 1 and
+// p - 1. The value 0 would give every party the shared value 0; 1 and p - 1
+// have order 1 or 2, so the shared value would be +-1, which anyone can
+// guess and which shows the parity of the other party's exponent.
+bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p)
+{
+    const CLargeInt r = v % p;
+    return r > 1 && r != p - 1;
+}
+
+// Bounds the sender's draws when the values they give are not usable, which
+// for a table modulus happens with a chance below 2^-60 a draw; a hand-made
+// modulus whose group is that small gets 704 instead of a key no reader takes.
+constexpr int kSenderDraws = 64;
 
 // For a safe prime p = 2q + 1 the group order is 2q, so g generates the
 // whole group unless g^2 or g^q is 1.
@@ -54,11 +70,11 @@ CPublicKeySystem::CPublicKeySystem() : m_nKeyBits(kDefaultKeyBits) {}
 
 CPublicKeySystem::~CPublicKeySystem() = default;
 
-void CPublicKeySystem::SetKeyBits(int keyBits) { m_nKeyBits = TableKeyBits(keyBits); }
+void CPublicKeySystem::SetKeyBits(int keyBits) { m_nKeyBits = qavlin::TableKeyBits(keyBits); }
 
 CLargeInt CPublicKeySystem::GetModulus() const
 {
-    const char* decimal = ModulusDecimal(m_nKeyBits);
+    const char* decimal = qavlin::ModulusDecimal(m_nKeyBits);
     return decimal ? CLargeInt(decimal) : CLargeInt();
 }
 
@@ -111,9 +127,9 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     Forget(x);
 
     CByteString content;
-    WriteStreamNumber(content, g);
-    WriteStreamNumber(content, y);
-    WriteStreamNumber(content, p);
+    qavlin::WriteStreamNumber(content, g);
+    qavlin::WriteStreamNumber(content, y);
+    qavlin::WriteStreamNumber(content, p);
     WritePublicKeyStream(content);
     m_strResult = m_strStream;
     return QAVLIN_OK;
@@ -123,26 +139,35 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
     CByteString hex;
-    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return QAVLIN_ERR_NO_PUBLIC_KEY;
+    if (!ReadStreamHex(hex, publicKeyStream, qavlin::kHeaderPublicKey)) return QAVLIN_ERR_NO_PUBLIC_KEY;
     CLargeInt g, y, p;
-    if (!ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!qavlin::ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
-    // The object's size stays at its default, so k always has 42 digits.
-    CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
-    CLargeInt s = PowMod(y, k, p);
-    const CLargeInt c = PowMod(g, k, p);
-    Forget(k);
-    // A y that is a multiple of p would give every sender the shared value 0
-    // and an empty shared-key text.
-    if (s == 0) return QAVLIN_ERR_BAD_KEY_NUMBER;
-    m_strSharedKey = ToSharedKeyText(s);
+    // Below 5 the exponent range [2, p - 2] is empty.
+    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+
+    // Draw again in the rare case that k gives a value the reader refuses
+    // (c) or one anybody can guess (the shared value), so that the library
+    // never hands out a key nobody can recover.
+    CLargeInt c, s;
+    for (int draw = 0;; ++draw) {
+        if (draw == kSenderDraws) return QAVLIN_ERR_BAD_KEY_NUMBER;
+        CLargeInt k;
+        if (!DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
+        s = PowMod(y, k, p);
+        c = PowMod(g, k, p);
+        Forget(k);
+        if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
+        Forget(s);
+    }
+    m_strSharedKey = qavlin::ToSharedKeyText(s);
     Forget(s);
 
     CByteString content;
-    WriteStreamNumber(content, g);
-    WriteStreamNumber(content, c);
-    WriteStreamNumber(content, CLargeInt());
-    WriteStreamNumber(content, p);
+    qavlin::WriteStreamNumber(content, g);
+    qavlin::WriteStreamNumber(content, c);
+    qavlin::WriteStreamNumber(content, CLargeInt());
+    qavlin::WriteStreamNumber(content, p);
     WriteEncryptionKeyStream(content);
     m_strResult = m_strStream;
     return QAVLIN_OK;
@@ -153,17 +178,15 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     m_strSharedKey.Clear();
     if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     CByteString hex;
-    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
+    if (!ReadStreamHex(hex, encryptionKeyStream, qavlin::kHeaderEncryptionKey)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
-    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!qavlin::ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = PowMod(c, x, p);
     Forget(x);
-    // A c that is a multiple of p gives the shared value 0 for every
-    // password: no key can be formed from it.
-    if (s == 0) return QAVLIN_ERR_BAD_KEY_NUMBER;
-    m_strSharedKey = ToSharedKeyText(s);
+    m_strSharedKey = qavlin::ToSharedKeyText(s);
     Forget(s);
     return QAVLIN_OK;
 }

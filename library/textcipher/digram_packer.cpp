@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/secure_zero.h"
 #include "qavlin32.h"
 
 namespace {
@@ -16,7 +17,9 @@ char Base50Digit(std::uint32_t v) { return static_cast<char>(v % 50 + 33); }
 
 CDigramPacker::CDigramPacker() { Reset(); }
 
-CDigramPacker::~CDigramPacker() = default;
+// For a short text the dictionary holds every byte pair of it, which spells
+// the text out, so it goes with the other secrets of a call.
+CDigramPacker::~CDigramPacker() { qavlin::SecureZero(m_dict, sizeof m_dict); }
 
 void CDigramPacker::Reset()
 {
@@ -88,8 +91,10 @@ void CDigramPacker::ChooseDictionary(std::uint16_t* table)
         rowUsed[m_pInput[i]] = true;
     }
 
-    // Ascending v, row by row; compared in double precision exactly as peers
-    // do: at L = 4000 the bound is 7.0 and a pair needs 8 occurrences.
+    // Ascending v, row by row. The bound is the double-precision product of
+    // L and 0.00175 and the count is compared with it as a double, since that
+    // decides the dictionary and so the ciphertext: at L = 4000 the bound is
+    // exactly 7.0 and a pair needs 8 occurrences.
     const double bound = static_cast<double>(L) * kPairShare;
     for (std::uint32_t row = 0; row < 256 && m_nDictCount < kMaxDictEntries; ++row) {
         if (!rowUsed[row]) continue;

@@ -66,7 +66,7 @@ bool CandidatePasses(std::int64_t second, int keyBits, mpz_class* candidate = nu
 {
     ScriptedClock clock({second});
     const mpz_class g = ToMpz(RandomDecimal(keyBits * 5 / 17));
-    const mpz_class p(ModulusDecimal(keyBits));
+    const mpz_class p(qavlin::ModulusDecimal(keyBits));
     const mpz_class q = (p - 1) / 2;
     mpz_class r1, r2;
     mpz_powm_ui(r1.get_mpz_t(), g.get_mpz_t(), 2, p.get_mpz_t());
@@ -92,7 +92,7 @@ TEST(PublicKeySystem, PasswordNumberReadsBytesAsSignedLowByteFirst)
         EXPECT_EQ(CPublicKeySystem::PasswordToNumber(c.password.c_str()), c.number) << c.number;
     // The longest passwords reach the capacity of CLargeInt from both sides.
     for (char fill : {'\x7f', '\x80', '\x01'}) {
-        const std::string longest(CPublicKeySystem::kMaxPasswordLength, fill);
+        const std::string longest(QAVLIN_MAX_KEY_PASSWORD_LENGTH, fill);
         EXPECT_EQ(ToMpz(CPublicKeySystem::PasswordToNumber(longest.c_str())), PasswordNumber(longest));
     }
 }
@@ -117,7 +117,7 @@ TEST(PublicKeySystem, RoundTripAtEverySizeForEveryKindOfPassword)
             const auto pub = StreamNumbers(k.publicKey, 3);
             const mpz_class& g = pub[0];
             const mpz_class& p = pub[2];
-            EXPECT_EQ(p, mpz_class(ModulusDecimal(size)));
+            EXPECT_EQ(p, mpz_class(qavlin::ModulusDecimal(size)));
             const mpz_class e = EngineExponent(PasswordNumber(pw.bytes));
             mpz_class y;
             mpz_powm(y.get_mpz_t(), g.get_mpz_t(), e.get_mpz_t(), p.get_mpz_t());
@@ -141,7 +141,7 @@ TEST(PublicKeySystem, RoundTripAtEverySizeForEveryKindOfPassword)
 TEST(PublicKeySystem, TheLongestPasswordMakesAKey)
 {
     ScriptedClock clock({1700000000});
-    const std::string password(CPublicKeySystem::kMaxPasswordLength, '\xfe');
+    const std::string password(QAVLIN_MAX_KEY_PASSWORD_LENGTH, '\xfe');
     const KeyExchange k = Exchange(64, password);
     EXPECT_EQ(Recover(k.encryptionKey, password), k.senderKey);
     const auto pub = StreamNumbers(k.publicKey, 3);
@@ -151,57 +151,23 @@ TEST(PublicKeySystem, TheLongestPasswordMakesAKey)
     EXPECT_EQ(pub[1], y);
 }
 
-TEST(PublicKeySystem, OneClockSecondGivesIdenticalResults)
+TEST(PublicKeySystem, OneClockSecondGivesOnePublicKeyButFreshSenderSecrets)
 {
+    // The public key follows from the password and the clock-drawn
+    // generator; the sender's secret comes from the operating system, so two
+    // senders in the same second get different keys.
     ScriptedClock clock({1700000123});
     const KeyExchange first = Exchange(128, "same second");
     const KeyExchange second = Exchange(128, "same second");
     EXPECT_EQ(first.publicKey, second.publicKey);
-    EXPECT_EQ(first.encryptionKey, second.encryptionKey);
-    EXPECT_EQ(first.senderKey, second.senderKey);
-}
-
-TEST(PublicKeySystem, AnotherSecondGivesAnotherSenderSecret)
-{
-    const std::int64_t second = Seconds(1700000000, true, 128, 1)[0];
-    std::string publicKey;
-    {
-        ScriptedClock clock({second});
-        CPublicKeySystem recipient;
-        recipient.SetKeyBits(128);
-        ASSERT_EQ(recipient.MakePublicKey("moving clock"), 0);
-        publicKey = recipient.Result().CStr();
-    }
-    std::string keys[2], streams[2];
-    for (int i = 0; i < 2; ++i) {
-        ScriptedClock clock({second + 1 + i});
-        CPublicKeySystem sender;
-        ASSERT_EQ(sender.MakeEncryptKey(publicKey.c_str()), 0);
-        keys[i] = sender.SharedKey().CStr();
-        streams[i] = sender.Result().CStr();
-        EXPECT_EQ(Recover(streams[i], "moving clock"), keys[i]);
-    }
-    EXPECT_NE(streams[0], streams[1]);
-    EXPECT_NE(keys[0], keys[1]);
-}
-
-TEST(PublicKeySystem, SenderDrawsFortyTwoDigitsWhateverTheKeySize)
-{
-    // k = RandomDecimal(42) mod p: with the 1024-bit p, c = g^k mod p for
-    // the 42-digit k of that second.
-    ScriptedClock clock({1700000777});
-    const KeyExchange k = Exchange(1024, "forty-two");
-    const mpz_class secret = ToMpz(RandomDecimal(42));
-    const auto enc = StreamNumbers(k.encryptionKey, 4);
-    mpz_class c;
-    mpz_powm(c.get_mpz_t(), enc[0].get_mpz_t(), secret.get_mpz_t(), enc[3].get_mpz_t());
-    EXPECT_EQ(enc[1], c);
+    EXPECT_NE(first.encryptionKey, second.encryptionKey);
+    EXPECT_NE(first.senderKey, second.senderKey);
 }
 
 TEST(PublicKeySystem, GeneratorSearchOutcomes)
 {
     const int bits = 64;
-    const CLargeInt p(ModulusDecimal(bits));
+    const CLargeInt p(qavlin::ModulusDecimal(bits));
     const std::vector<std::int64_t> passing = Seconds(1700000000, true, bits, 1);
     const std::vector<std::int64_t> failing = Seconds(1700000000, false, bits, 2);
     mpz_class passCandidate, lastFailing;
