@@ -6,6 +6,8 @@
 #include "largeint/pow_mod.h"
 #include "pubkey/radix_digits.h"
 
+namespace qavlin {
+
 namespace {
 
 constexpr int kCountChars = 4;
@@ -95,3 +97,5 @@ bool ReadEncryptKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& c, 
     if (pos >= 0) p = ReadStreamNumber(text, pos);
     return pos >= 0 && g > 1 && c > 1 && p > 1 && FitsResultWidth(p);
 }
+
+}  // namespace qavlin
