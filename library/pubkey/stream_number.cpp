@@ -69,7 +69,6 @@ CLargeInt ReadStreamNumber(const CByteString& text, int& pos)
     for (int i = 0; i < kCountChars; ++i) count = count * 16 + HexDigitValue(field[i]);
     if (count > kMaxStreamDigits || length - pos - kCountChars < count) return Fail(pos);
 
-    // The digits stand least significant first.
     const char* hexDigits = field + kCountChars;
     std::uint32_t digits[kMaxStreamDigits];
     for (int i = 0; i < count; ++i) digits[i] = static_cast<std::uint32_t>(HexDigitValue(hexDigits[i]));
