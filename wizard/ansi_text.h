@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ANSI_TEXT_H
-#define LUMERIC_ANSI_TEXT_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -16,5 +15,3 @@ std::optional<QByteArray> BoxToAnsi(const QString& boxText);
 
 // The box form of code-page-932 bytes (CR LF becomes LF).
 QString AnsiToBox(const QByteArray& ansi);
-
-#endif

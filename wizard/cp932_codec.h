@@ -1,5 +1,4 @@
-#ifndef LUMERIC_CP932_CODEC_H
-#define LUMERIC_CP932_CODEC_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -16,5 +15,3 @@ std::optional<QByteArray> EncodeCp932(const QString& text);
 // The text of code-page-932 bytes; a byte sequence that is not valid code
 // page 932 becomes U+FFFD, one per offending byte.
 QString DecodeCp932(const QByteArray& bytes);
-
-#endif

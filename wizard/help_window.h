@@ -1,5 +1,4 @@
-#ifndef LUMERIC_HELP_WINDOW_H
-#define LUMERIC_HELP_WINDOW_H
+#pragma once
 
 #include <QUrl>
 #include <QWidget>
@@ -24,5 +23,3 @@ public:
 private:
     QTextBrowser* m_pBrowser;
 };
-
-#endif

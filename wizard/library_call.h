@@ -1,5 +1,4 @@
-#ifndef LUMERIC_LIBRARY_CALL_H
-#define LUMERIC_LIBRARY_CALL_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -22,5 +21,3 @@ std::optional<int> TextEncryptOnce(const QString& libraryPath, const QByteArray&
 
 std::optional<int> TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
                                    QByteArray password, QByteArray* pResult);
-
-#endif

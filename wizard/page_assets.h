@@ -1,5 +1,4 @@
-#ifndef LUMERIC_PAGE_ASSETS_H
-#define LUMERIC_PAGE_ASSETS_H
+#pragma once
 
 #include <QString>
 
@@ -13,5 +12,3 @@ inline const QString kDecryptBanner = QStringLiteral(":/lumeric/banner_decrypt.p
 // code page 932, and so the library, cannot take.
 inline const QString kUnencodableText =
     QStringLiteral("Shift_JISで表せない文字が含まれています。その文字を削除してください。");
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_SECRET_TEXT_H
-#define LUMERIC_SECRET_TEXT_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -10,5 +9,3 @@
 // it first); a shared copy would be detached and only the copy wiped.
 void WipeString(QString& text);
 void WipeBytes(QByteArray& bytes);
-
-#endif

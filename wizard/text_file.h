@@ -1,5 +1,4 @@
-#ifndef LUMERIC_TEXT_FILE_H
-#define LUMERIC_TEXT_FILE_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -26,5 +25,3 @@ std::optional<QString> ReadTextFile(const QString& path);
 // Creates or empties the file and writes the bytes unchanged; false when
 // the file cannot be written completely.
 bool WriteTextFile(const QString& path, const QByteArray& bytes);
-
-#endif
