@@ -65,10 +65,15 @@ void CDecryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray plainText;
-    const std::optional<int> code =
+    const int code =
         TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText,
                         BoxToAnsi(m_strPassword).value_or(QByteArray()), &plainText);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
+}
+
+QWidget* CDecryptPage3::FirstField() const
+{
+    return m_pPassword;
 }
 
 void CDecryptPage3::ForgetPassword()

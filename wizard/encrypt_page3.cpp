@@ -90,10 +90,15 @@ void CEncryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray cipherText;
-    const std::optional<int> code =
+    const int code =
         TextEncryptOnce(sheet->LibraryPath(), sheet->m_strPlainText,
                         BoxToAnsi(m_strPassword).value_or(QByteArray()), &cipherText);
     sheet->StoreCallOutcome(code, cipherText, &sheet->m_strCipherText);
+}
+
+QWidget* CEncryptPage3::FirstField() const
+{
+    return m_pPassword;
 }
 
 void CEncryptPage3::ForgetPassword()

@@ -2,6 +2,7 @@
 
 #include "desktop_services.h"
 #include "encrypt_sheet.h"
+#include "text_box.h"
 #include "text_file.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 
 CTextEntryPage::CTextEntryPage(CEncryptSheet* pSheet, const QString& title,
                                const QString& bannerResource, const QString& description)
-    : CWizardPage(pSheet, title, bannerResource), m_pBox(new QPlainTextEdit(this))
+    : CWizardPage(pSheet, title, bannerResource), m_pBox(new CTextBox(this))
 {
     AddText(description);
     m_pBox->setObjectName(QStringLiteral("textBox"));
@@ -46,6 +47,11 @@ void CTextEntryPage::OnSetActive()
 {
     CheckText();
     CommonActivationStep();
+}
+
+QWidget* CTextEntryPage::FirstField() const
+{
+    return m_pBox;
 }
 
 void CTextEntryPage::OnOpen()

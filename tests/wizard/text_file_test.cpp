@@ -145,7 +145,9 @@ TEST_F(FilePages, SavedCiphertextOpensAndDecryptsInTheOtherBranch)
     EXPECT_EQ(Box()->toPlainText(), text + QLatin1Char('\n'));
 }
 
-TEST_F(FilePages, ASaveThatCannotBeWrittenSaysSo)
+// The bottom line tells the outcome of the latest save, whatever an
+// earlier one said.
+TEST_F(FilePages, TheBottomLineTellsTheLatestSave)
 {
     Start();
     ChooseBranch(false);
@@ -160,6 +162,16 @@ TEST_F(FilePages, ASaveThatCannotBeWrittenSaysSo)
     Click("save");
     EXPECT_EQ(m_pDesktop->m_nSaveDialogs, 2);
     EXPECT_EQ(Status(), QStringLiteral("ファイルを保存できませんでした。保存先を確かめてください。"));
+    m_pDesktop->m_strSaveAnswer = m_dir.filePath(QStringLiteral("x.txt"));
+    Click("save");
+    EXPECT_EQ(ReadFile(m_pDesktop->m_strSaveAnswer), m_pSheet->m_strCipherText);
+    EXPECT_EQ(Status(), QStringLiteral("保存しました。「次へ」ボタンを押して、完了処理を行います。"));
+    // Shown again, the page starts from its own line.
+    m_pDesktop->m_strSaveAnswer = m_dir.filePath(QStringLiteral("no/such/folder/x.txt"));
+    Click("save");
+    Click("next");
+    Click("back");
+    EXPECT_EQ(Status(), QStringLiteral("「次へ」ボタンを押して、完了処理を行います。"));
 }
 
 } // namespace
