@@ -9,7 +9,9 @@
 
 #ifdef _WIN32
 
-std::optional<QByteArray> EncodeCp932(const QString& text)
+namespace {
+
+std::optional<QByteArray> EncodeWhole(const QString& text)
 {
     if (text.isEmpty())
         return QByteArray();
@@ -25,6 +27,25 @@ std::optional<QByteArray> EncodeCp932(const QString& text)
                         &usedDefault);
     if (usedDefault)
         return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> EncodeCp932(const QString& text, qsizetype* pUnencodable)
+{
+    std::optional<QByteArray> bytes = EncodeWhole(text);
+    if (!bytes && pUnencodable) {
+        // Only the failing call pays for the search, one character at a time.
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            if (!EncodeWhole(text.mid(i, length))) {
+                *pUnencodable = i;
+                break;
+            }
+            i += length;
+        }
+    }
     return bytes;
 }
 
@@ -80,7 +101,7 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> EncodeCp932(const QString& text)
+std::optional<QByteArray> EncodeCp932(const QString& text, qsizetype* pUnencodable)
 {
     QByteArray utf8 = text.toUtf8();
     CIconv cd("CP932", "UTF-8");
@@ -89,8 +110,11 @@ std::optional<QByteArray> EncodeCp932(const QString& text)
     char* in = utf8.data();
     size_t inLeft = static_cast<size_t>(utf8.size());
     QByteArray out;
-    if (!cd.Convert(in, inLeft, out))
+    if (!cd.Convert(in, inLeft, out)) {
+        if (pUnencodable)
+            *pUnencodable = QString::fromUtf8(utf8.constData(), in - utf8.constData()).size();
         return std::nullopt;
+    }
     return out;
 }
 

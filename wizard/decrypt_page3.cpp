@@ -33,7 +33,6 @@ CDecryptPage3::CDecryptPage3(CEncryptSheet* pSheet)
     Content()->addStretch(1);
 
     SetStatusText(kNextLine);
-    connect(m_pPassword, &QLineEdit::textChanged, this, &CDecryptPage3::CheckPassword);
 }
 
 void CDecryptPage3::DoDataExchange(bool bSaveAndValidate)
@@ -46,18 +45,10 @@ void CDecryptPage3::DoDataExchange(bool bSaveAndValidate)
 
 void CDecryptPage3::OnSetActive()
 {
-    CheckPassword();
+    // Any password goes to the library, the empty one too: its answer
+    // decides.
+    Sheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
     CommonActivationStep();
-}
-
-void CDecryptPage3::CheckPassword()
-{
-    // Any password goes to the library, the empty one too, as long as it
-    // reaches the library unchanged.
-    DoDataExchange(true);
-    const bool representable = BoxToAnsi(m_strPassword).has_value();
-    Sheet()->SetWizardButtons(representable ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_BACK);
-    SetStatusText(representable ? kNextLine : kUnencodableText);
 }
 
 void CDecryptPage3::OnWizardNext()
@@ -67,7 +58,7 @@ void CDecryptPage3::OnWizardNext()
     QByteArray plainText;
     const int code =
         TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText,
-                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &plainText);
+                        BoxToAnsiDropping(m_strPassword), &plainText);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
 }
 

@@ -22,8 +22,6 @@ public:
     void ForgetPassword();
 
 private:
-    void CheckPassword();
-
     QLineEdit* m_pPassword;
 };
 

@@ -10,6 +10,20 @@ namespace {
 // The limit keeps the library's processing time short.
 constexpr qsizetype kMaxTextBytes = 4000;
 
+// Names the character and its line, so that it can be found in a long
+// text; an invisible one by its code point only.
+QString UnencodableCharacterText(const SUnencodable& unencodable)
+{
+    const char32_t codePoint = unencodable.character.toUcs4().value(0);
+    const QString code = QStringLiteral("U+%1").arg(quint32(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    const QString named = QChar::isPrint(codePoint) && !QChar::isMark(codePoint)
+                              ? QStringLiteral("「%1」（%2）").arg(unencodable.character, code)
+                              : code;
+    return QStringLiteral("%1行目の%2はShift_JISで表せません。その文字を削除してください。")
+        .arg(unencodable.line)
+        .arg(named);
+}
+
 } // namespace
 
 CEncryptPage2::CEncryptPage2(CEncryptSheet* pSheet)
@@ -27,7 +41,7 @@ void CEncryptPage2::CheckText()
     const std::optional<QByteArray> ansi = BoxToAnsi(m_strText);
     if (!ansi) {
         Sheet()->SetWizardButtons(PSWIZB_BACK);
-        SetStatusText(kUnencodableText);
+        SetStatusText(UnencodableCharacterText(FindUnencodable(m_strText).value()));
     } else if (ansi->size() > kMaxTextBytes) {
         Sheet()->SetWizardButtons(PSWIZB_BACK);
         SetStatusText(QStringLiteral("4000文字を超えています。文字数を減らしてください。"));

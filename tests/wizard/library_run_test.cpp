@@ -103,13 +103,22 @@ TEST_F(LibraryRun, EncryptionGivesWhatTheLibraryGivesForTheCodePage932Text)
     EXPECT_EQ(EnabledButtons(), PSWIZB_NEXT);
 }
 
+// A pasted mail may hold characters code page 932 lacks; they are never
+// part of a ciphertext, so they are left out and Next stays enabled.
 TEST_F(LibraryRun, DecryptionShowsTheTextOfACiphertextWithSurroundingText)
 {
     const QByteArray cipherText = EncryptDirectly(Cp932(kText), Cp932(kPassword));
     Start();
-    Decrypt(QStringLiteral("メールの前置き\n") + QString::fromLatin1(cipherText) +
-                QStringLiteral("\n署名"),
-            kPassword);
+    ChooseBranch(true);
+    Type("textBox", QStringLiteral("メールの前置き😀\n") + QString::fromLatin1(cipherText) +
+                        QStringLiteral("\n署名 𠮷野家"));
+    EXPECT_EQ(EnabledButtons(), PSWIZB_BACK | PSWIZB_NEXT);
+    EXPECT_EQ(Status(), QStringLiteral("「次へ」ボタンを押して、パスワード入力を行います。"));
+    Click("next");
+    EXPECT_EQ(m_pSheet->m_strCipherText, Cp932(QStringLiteral("メールの前置き\n")) + cipherText +
+                                             Cp932(QStringLiteral("\n署名 野家")));
+    Type("password", kPassword);
+    Click("next");
     EXPECT_EQ(m_pSheet->m_bSucceeded, 1);
     EXPECT_EQ(m_pSheet->m_strPlainText, Cp932(kText));
     EXPECT_EQ(ResultBox()->toPlainText(), kText);
