@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
         return 2;
     }
-    CWizardApp::UseJapaneseFont();
+    CWizardApp::UseJapanese();
     CDriver driver(QString::fromLocal8Bit(argv[1]));
     const QString text = QStringLiteral("明日の会議は午後3時から、第2会議室で行います。\n"
                                         "資料は前日までに共有フォルダへ置いてください。\n"
