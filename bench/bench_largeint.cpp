@@ -18,14 +18,14 @@
 
 #include "largeint/fixed_width.h"
 #include "largeint/large_int.h"
+#include "largeint/large_int_divide.h"
 #include "largeint/pow_mod.h"
+#include "pubkey/moduli_table.h"
 
 namespace {
 
-const char* const kModulus1024 =
-    "179769313486231590772930519078902473361797697894230657273430081157732675805500963132708477322407536021120113"
-    "879871393357658789768814416622492847430639474124377767893424865485276302219601246094119453082952085005768838"
-    "150682342462881473913110540827237163350510684586298239947245938479716304835356329624234688619";
+// The 1024 entry of the key system's moduli table, 1025 bits.
+const char* const kModulus1024 = ModulusDecimal(1024);
 
 // A 301-digit generator candidate, as FindGenerator draws for size 1024.
 const char* const kBase301 =

@@ -87,6 +87,22 @@ void BM_TextDecryptC(benchmark::State& state)
     ReportFloor(state, steps, CpuSeconds() - start);
 }
 
+// One offline password guess: decryption with a wrong password stops at the
+// check string, after the mixing table and the check string are derived from
+// the guess. `guesses_per_second` is the rate on one core of this machine.
+void BM_PasswordGuess(benchmark::State& state)
+{
+    const std::string armoured = Encrypted(SampleText(100));
+    std::vector<char> out(QAVLIN_PLAINTEXT_SIZE);
+    int length = 0;
+    const double start = CpuSeconds();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextDecryptC(out.data(), &length, armoured.c_str(), "wrong guess", 0));
+    const double seconds = CpuSeconds() - start;
+    state.counters["guesses_per_second"] = state.iterations() / seconds;
+    ReportFloor(state, 21 * 1045 + 200, seconds);
+}
+
 void BM_LogisticChain(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(Chain(state.range(0)));
@@ -96,6 +112,7 @@ void BM_LogisticChain(benchmark::State& state)
 
 BENCHMARK(BM_TextEncryptC)->Arg(0)->Arg(100)->Arg(4000)->Arg(7127);
 BENCHMARK(BM_TextDecryptC)->Arg(0)->Arg(100)->Arg(4000)->Arg(7127);
+BENCHMARK(BM_PasswordGuess);
 BENCHMARK(BM_LogisticChain)->Arg(21 * 1045 + 200);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,8 @@
 #include "file_io.h"
 #include "line_breaks.h"
 
+using exchange::SecureBytes;
+
 SecureBytes ReadArmouredInput(const std::optional<std::string>& path)
 {
     SecureBytes input = ReadInput(path);
@@ -18,5 +20,5 @@ void WriteArmour(const std::optional<std::string>& path, std::string_view armour
     if (raw)
         WriteOutput(path, armour, FileAccess::Shared);
     else
-        WriteOutput(path, View(CrLfToLf(armour)), FileAccess::Shared);
+        WriteOutput(path, exchange::View(exchange::CrLfToLf(armour)), FileAccess::Shared);
 }

@@ -13,7 +13,7 @@
 // library. Zero bytes are dropped first: the library would stop reading at
 // the first one (as in a UTF-16 file), and its reader skips every byte
 // outside printable ASCII anyway.
-SecureBytes ReadArmouredInput(const std::optional<std::string>& path);
+exchange::SecureBytes ReadArmouredInput(const std::optional<std::string>& path);
 
 // Writes a block as the library made it with --raw (CR LF line breaks), and
 // with LF line breaks otherwise, like any other text file here; readers

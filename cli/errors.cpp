@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "character_display.h"
 #include "qavlin32.h"
 
 namespace {
@@ -27,28 +28,6 @@ std::string Format(const char* format, auto... args)
     char line[256];
     std::snprintf(line, sizeof line, format, args...);
     return line;
-}
-
-std::size_t LineOf(std::string_view input, std::size_t offset)
-{
-    return 1 + static_cast<std::size_t>(std::count(input.begin(), input.begin() + offset, '\n'));
-}
-
-// Characters (UTF-8 sequences) before offset, plus one.
-std::size_t CharacterOf(std::string_view input, std::size_t offset)
-{
-    return 1 + static_cast<std::size_t>(std::count_if(input.begin(), input.begin() + offset, [](char c) {
-               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-           }));
-}
-
-// The character itself in parentheses, after its code; control characters
-// are left out, they would act on the terminal.
-std::string Shown(char32_t c, std::string_view input, std::size_t offset)
-{
-    if (c < 0xA0) return "";
-    const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    return " (" + std::string(input.substr(offset, length)) + ")";
 }
 
 }  // namespace
@@ -75,38 +54,63 @@ CliError LibraryFailure(int result)
     case QAVLIN_ERR_BAD_PASSWORD:
         return {ExitStatus::Password, Format("the password is empty or longer than the %d bytes a key allows",
                                              QAVLIN_MAX_KEY_PASSWORD_LENGTH)};
+    case QAVLIN_ERR_NO_RANDOMNESS:
+        return {ExitStatus::Internal,
+                "the operating system's random source failed; no key was made, try again"};
     default:
         return {ExitStatus::Internal,
                 Format("the Qavlin32 library failed with the unexpected result %d", result)};
     }
 }
 
-CliError ConversionFailure(const ConversionError& error, std::string_view input, Subject subject)
+namespace {
+
+std::string Place(const exchange::TextPosition& position)
 {
-    const std::size_t line = LineOf(input, error.byteOffset);
+    return Format("line %zu, column %zu", position.line, position.column);
+}
+
+CliError ConversionFailure(const exchange::ConversionError& error, std::string_view input, Subject subject)
+{
+    using Kind = exchange::ConversionError::Kind;
+    // --raw passes bytes unchanged: that helps a Windows file in code page
+    // 932, not a broken or otherwise encoded one.
+    const bool rawHelps = exchange::IsValidCp932(input);
+    if (subject == Subject::Password) {
+        switch (error.kind) {
+        case Kind::InvalidUtf8:
+            return {ExitStatus::Password, std::string("the password is not valid UTF-8") +
+                                              (rawHelps ? "; use --raw to pass its bytes unchanged" : "")};
+        case Kind::Unencodable:
+            return {ExitStatus::Password, Format("character %zu of the password cannot be written in code page 932",
+                                                 error.position.column)};
+        default: return {ExitStatus::Password, "the password contains a zero byte"};
+        }
+    }
     switch (error.kind) {
-    case ConversionError::Kind::InvalidUtf8:
-        if (subject == Subject::Password)
-            return {ExitStatus::Password,
-                    "the password is not valid UTF-8; use --raw to pass its bytes unchanged"};
+    case Kind::InvalidUtf8:
         return {ExitStatus::TextRejected,
-                Format("the text is not valid UTF-8 (line %zu, byte %zu); use --raw to encrypt its bytes unchanged",
-                       line, error.byteOffset + 1)};
-    case ConversionError::Kind::Unencodable:
-        if (subject == Subject::Password)
-            return {ExitStatus::Password,
-                    Format("character %zu of the password cannot be written in code page 932",
-                           CharacterOf(input, error.byteOffset))};
+                "the text is not valid UTF-8 (" + Place(error.position) + ")" +
+                    (rawHelps ? "; it is valid code page 932: use --raw to encrypt its bytes unchanged" : "")};
+    case Kind::Unencodable:
+        return {ExitStatus::TextRejected, Place(error.position) + " holds " +
+                                              exchange::DescribeCharacter(error.codePoint) +
+                                              ", which code page 932 cannot represent; nothing was encrypted"};
+    case Kind::ZeroByte:
         return {ExitStatus::TextRejected,
-                Format("line %zu holds U+%04X%s, which code page 932 cannot represent; nothing was encrypted",
-                       line, static_cast<unsigned>(error.codePoint),
-                       Shown(error.codePoint, input, error.byteOffset).c_str())};
-    case ConversionError::Kind::InvalidCp932:
-        break;
+                "the text contains a zero byte (" + Place(error.position) + "), which a text to encrypt cannot hold"};
+    case Kind::InvalidCp932: break;
     }
     const unsigned char byte = static_cast<unsigned char>(input[error.byteOffset]);
-    return {ExitStatus::TextRejected,
-            Format("the decrypted text is not valid code page 932 (byte 0x%02X on line %zu); "
-                   "use --raw to write its bytes unchanged",
-                   static_cast<unsigned>(byte), line)};
+    return {ExitStatus::TextRejected, Format("the decrypted text is not valid code page 932 (byte 0x%02X, ",
+                                             static_cast<unsigned>(byte)) +
+                                          Place(error.position) + "); use --raw to write its bytes unchanged"};
+}
+
+}  // namespace
+
+exchange::SecureBytes Converted(exchange::Conversion conversion, std::string_view input, Subject subject)
+{
+    if (conversion.error) throw ConversionFailure(*conversion.error, input, subject);
+    return std::move(conversion.bytes);
 }

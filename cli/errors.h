@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
+#include "code_page_932.h"
 
 // Exit statuses of qavlin; --help and the README list them.
 enum class ExitStatus : int {
@@ -45,7 +45,7 @@ CliError LibraryFailure(int result);
 // What failed to convert: the subject of the message.
 enum class Subject { Text, Password, DecryptedText };
 
-// The failure of a conversion of input. The message names the place in the
-// text; for a password it names no character, so that stderr never shows
-// part of it.
-CliError ConversionFailure(const ConversionError& error, std::string_view input, Subject subject);
+// The bytes of a conversion of input, or the failure as one line: the
+// place in the text, in lines and characters. For a password the message
+// names no character, so that stderr never shows part of it.
+exchange::SecureBytes Converted(exchange::Conversion conversion, std::string_view input, Subject subject);

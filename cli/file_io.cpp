@@ -10,6 +10,8 @@
 
 #include "errors.h"
 
+using exchange::SecureBytes;
+
 namespace {
 
 bool IsStandardStream(const std::optional<std::string>& path) { return !path || *path == "-"; }

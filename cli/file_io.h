@@ -12,11 +12,11 @@
 // The whole content of the file at path, or of standard input when there is
 // no path or it is "-". A terminal on standard input is told how to end the
 // input.
-SecureBytes ReadInput(const std::optional<std::string>& path);
+exchange::SecureBytes ReadInput(const std::optional<std::string>& path);
 
 // The first line of the file at path, without its line break (LF or CR LF).
 // Reading stops at the first line break.
-SecureBytes ReadFirstLine(const std::string& path);
+exchange::SecureBytes ReadFirstLine(const std::string& path);
 
 // Who may read a file that WriteOutput creates.
 enum class FileAccess {

@@ -1,11 +1,14 @@
 #include "help_text.h"
 
 #include "errors.h"
+#include "key_commands.h"
 #include "qavlin32.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: qavlin encrypt [FILE] [options]
+std::string Usage()
+{
+    return R"(Usage: qavlin encrypt [FILE] [options]
        qavlin decrypt [FILE] [options]
        qavlin key public [--bits N] [options]
        qavlin key exchange [PUBLIC_KEY_FILE] --shared-key-out FILE [options]
@@ -31,32 +34,39 @@ Options:
                             for encrypt and key public
       --raw                 pass the text and password bytes unchanged: no
                             code-page or line-break conversion either way
-      --bits N              key size of key public: 64, 96, 128, 192, 256,
-                            384, 512, 768 or 1024 (the default)
+      --bits N              key size of key public (default )" + std::to_string(kDefaultKeyBits) + R"(), one of
+                            )" + KeySizeList() + R"(
       --shared-key-out FILE where key exchange keeps the shared key; shared
                             keys are written readable by their owner only
   -h, --help                show this help
       --version             show the versions of qavlin and the library
 
 Texts and passwords are UTF-8. Before use they are converted to Windows
-code page 932 (Shift-JIS), and the text's line breaks become CR LF: the form
-in which the Lumeric wizard and other programs of this format exchange
-texts. A decrypted text comes back as UTF-8 with LF line breaks. A character
-that code page 932 cannot hold is an error, never replaced. A text may have
-at most 7127 bytes in code page 932 (a CR LF counts two). Only the first 21
-bytes of a password take part in text encryption; a key password may have
-up to 681 bytes. Ciphertexts and key streams are written with LF line
-breaks (CR LF with --raw); readers ignore line breaks, spaces and any text
-around the block.
+code page 932 (Shift-JIS), and the text's line breaks (LF, CR LF or a lone
+CR) become CR LF: the form in which the Lumeric wizard and other programs of
+this format exchange texts. A decrypted text comes back as UTF-8 with LF
+line breaks. 〜 ‖ − — ¢ £ ¬ ¥ ‾ are written as the characters code page 932
+holds for them, as Windows does, and come back as ～ ∥ － ― ￠ ￡ ￢ \ ~.
+Any other character that code page 932 cannot hold is an error, never
+replaced. A text may have at most )" + std::to_string(QAVLIN_MAX_TEXT_LENGTH) + R"( bytes in code page 932 (a CR LF
+counts two). Only the first )" + std::to_string(QAVLIN_TEXT_PASSWORD_BYTES_USED) + R"( bytes of a password take part in text
+encryption; a key password may have up to )" + std::to_string(QAVLIN_MAX_KEY_PASSWORD_LENGTH) + R"( bytes. Ciphertexts and key
+streams are written with LF line breaks (CR LF with --raw); readers ignore
+line breaks, spaces and any text around the block.
+
+What the format protects and what it does not (same password, same block;
+no tamper detection; offline password guessing): see the README's section
+"Security: what the format protects".
 
 Exit status:
 )";
+}
 
 }  // namespace
 
 std::string HelpText()
 {
-    std::string text = kUsage;
+    std::string text = Usage();
     for (const ExitStatusRow& row : ExitStatusTable())
         text += "  " + std::to_string(static_cast<int>(row.status)) + "  " + row.meaning + "\n";
     return text;

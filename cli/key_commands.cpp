@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "armour_io.h"
 #include "errors.h"
@@ -10,12 +12,40 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
+using exchange::SecureBytes;
+using exchange::View;
+
 namespace {
 
-// The key sizes of the library's moduli table. The library would round any
-// other number up to the next of them; a command line asks for one exactly.
-constexpr std::array kKeySizes{64, 96, 128, 192, 256, 384, 512, 768, 1024};
-constexpr int kDefaultKeyBits = 1024;
+// The library would round any other number up to the next of its key
+// sizes; a command line asks for one exactly.
+constexpr int kKeySizes[] = {QAVLIN_KEY_SIZES};
+
+// What a key of each size below the default resists. The moduli are fixed
+// and shared by every user, so breaking one breaks every key of that size.
+struct KeySizeWeakness {
+    int bits;
+    const char* weakness;
+};
+constexpr std::array kWeakSizes{
+    KeySizeWeakness{64, "broken in seconds on one computer"},
+    KeySizeWeakness{96, "broken in minutes on one computer"},
+    KeySizeWeakness{128, "broken in hours on one computer"},
+    KeySizeWeakness{192, "broken in hours to days on one computer"},
+    KeySizeWeakness{256, "broken in days on one computer"},
+    KeySizeWeakness{384, "broken in weeks on one computer, days on a small cluster"},
+    KeySizeWeakness{512, "broken in about a week on a university cluster, then in minutes each"},
+    KeySizeWeakness{768, "within reach of a large computing effort; it has been done in research"},
+};
+
+void WarnOfWeakSize(int bits)
+{
+    for (const KeySizeWeakness& size : kWeakSizes)
+        if (size.bits == bits)
+            std::fprintf(stderr,
+                         "qavlin: warning: %d-bit keys are %s; use 1024 bits (the default) for real secrets\n",
+                         bits, size.weakness);
+}
 
 std::string Destination(const std::optional<std::string>& path) { return !path || *path == "-" ? "-" : *path; }
 
@@ -30,11 +60,19 @@ SecureBytes AsLine(SecureBytes sharedKey)
 
 }  // namespace
 
+std::string KeySizeList()
+{
+    std::string list;
+    for (const int bits : kKeySizes) list += (list.empty() ? "" : ", ") + std::to_string(bits);
+    return list;
+}
+
 void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
 {
     const int bits = line.bits.value_or(kDefaultKeyBits);
-    if (std::find(kKeySizes.begin(), kKeySizes.end(), bits) == kKeySizes.end())
-        throw CliError(ExitStatus::Usage, "--bits must be one of 64, 96, 128, 192, 256, 384, 512, 768, 1024");
+    if (std::find(std::begin(kKeySizes), std::end(kKeySizes), bits) == std::end(kKeySizes))
+        throw CliError(ExitStatus::Usage, "--bits must be one of " + KeySizeList());
+    WarnOfWeakSize(bits);
 
     std::string stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, '\0');
     {

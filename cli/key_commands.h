@@ -15,3 +15,8 @@
 void RunKeyPublic(const CommandLine& line, const std::optional<std::string>& file);
 void RunKeyExchange(const CommandLine& line, const std::optional<std::string>& file);
 void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& file);
+
+// The key sizes --bits takes, as "64, 96, ..., 1024".
+std::string KeySizeList();
+// The key size of key public without --bits.
+inline constexpr int kDefaultKeyBits = 1024;

@@ -7,6 +7,9 @@
 #include "file_io.h"
 #include "terminal_prompt.h"
 
+using exchange::SecureBytes;
+using exchange::View;
+
 namespace {
 
 SecureBytes AsGiven(const std::optional<std::string>& passwordFile, PasswordUse use)
@@ -29,7 +32,7 @@ SecureBytes AsGiven(const std::optional<std::string>& passwordFile, PasswordUse 
 SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool raw, PasswordUse use)
 {
     SecureBytes password = AsGiven(passwordFile, use);
-    if (!raw) password = ToExchangePassword(View(password));
+    if (!raw) password = Converted(exchange::ToExchangePassword(View(password)), View(password), Subject::Password);
     // The library takes zero-terminated passwords: a zero byte would cut it.
     if (std::find(password.begin(), password.end(), '\0') != password.end())
         throw CliError(ExitStatus::Password, "the password contains a zero byte");

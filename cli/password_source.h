@@ -14,4 +14,4 @@ enum class PasswordUse {
 // passwordFile when one is given, otherwise typed on the terminal without
 // echo; converted from UTF-8 to code page 932 unless raw; zero-terminated.
 // Failures throw CliError.
-SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool raw, PasswordUse use);
+exchange::SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool raw, PasswordUse use);

@@ -10,6 +10,8 @@
 
 #include "errors.h"
 
+using exchange::SecureBytes;
+
 namespace {
 
 // The terminal settings to restore when a signal ends the program while echo

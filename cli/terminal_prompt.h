@@ -6,4 +6,4 @@
 // text) and reads one line with echo switched off, without its line break.
 // Throws CliError with ExitStatus::Password when the process has no
 // terminal or the user ends the input with Ctrl-D.
-SecureBytes ReadHiddenLine(const char* prompt);
+exchange::SecureBytes ReadHiddenLine(const char* prompt);

@@ -11,11 +11,10 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
-namespace {
+using exchange::SecureBytes;
+using exchange::View;
 
-// The cipher reads only this many leading bytes of a password; the rest has
-// no influence on the ciphertext.
-constexpr std::size_t kPasswordBytesUsed = 21;
+namespace {
 
 // Decrypting with a throw-away password tells whether the input holds a
 // ciphertext at all, so that the user is not asked for a password in vain.
@@ -31,7 +30,8 @@ bool HoldsCiphertext(const SecureBytes& armoured)
 void RunEncrypt(const CommandLine& line, const std::optional<std::string>& file)
 {
     const SecureBytes input = ReadInput(file);
-    SecureBytes text = line.raw ? input : ToExchangeText(View(input));
+    SecureBytes text =
+        line.raw ? input : Converted(exchange::ToExchangeText(View(input)), View(input), Subject::Text);
 
     // The library takes zero-terminated texts: a zero byte would silently
     // cut the text short.
@@ -51,11 +51,11 @@ void RunEncrypt(const CommandLine& line, const std::optional<std::string>& file)
 
     {
         const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::New);
-        if (password.size() - 1 > kPasswordBytesUsed)
+        if (password.size() - 1 > QAVLIN_TEXT_PASSWORD_BYTES_USED)
             std::fprintf(stderr,
-                         "qavlin: warning: only the first %zu bytes of the password count; the rest adds no "
+                         "qavlin: warning: only the first %d bytes of the password count; the rest adds no "
                          "protection\n",
-                         kPasswordBytesUsed);
+                         QAVLIN_TEXT_PASSWORD_BYTES_USED);
         const int result = TextEncryptC(armour.data(), text.data(), textSize, password.data(), 0);
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }
@@ -82,5 +82,5 @@ void RunDecrypt(const CommandLine& line, const std::optional<std::string>& file)
     if (line.raw)
         WriteOutput(line.outputPath, View(plain), FileAccess::Shared);
     else
-        WriteOutput(line.outputPath, View(FromExchangeText(View(plain))), FileAccess::Shared);
+        WriteOutput(line.outputPath, View(Converted(exchange::FromExchangeText(View(plain)), View(plain), Subject::DecryptedText)), FileAccess::Shared);
 }

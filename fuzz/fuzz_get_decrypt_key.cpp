@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string input(reinterpret_cast<const char*>(data + 1 + passwordLength), size - 1 - passwordLength);
     if (data[0] & 0x80) input = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=ENCRYPTION-KEY-STREAM=\r\n" + input;
 
-    OutBuffer shared(QAVLIN_SHARED_KEY_SIZE);
+    SentinelBuffer shared(QAVLIN_SHARED_KEY_SIZE, kGuard);
     const int result = GetDecryptKeyC(shared.Data(), input.c_str(), password.c_str(), 0, 0);
     if (result == 0) {
-        Require(shared.HoldsFittingString(), "shared key fits its documented size");
+        Require(shared.Fits(), "shared key fits its documented size");
     } else {
         Require(result == 703 || result == 704 || result == 705, "documented result code");
         Require(shared.Untouched(), "nothing written on failure");

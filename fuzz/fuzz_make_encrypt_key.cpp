@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
     if (data[0] & 1) input = "/KAVO-PUBLICKEY-SYSTEM-2000-VERSION1.90/\r\n=PUBLIC-KEY-STREAM=\r\n" + input;
 
-    OutBuffer stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE), shared(QAVLIN_SHARED_KEY_SIZE);
+    SentinelBuffer stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, kGuard), shared(QAVLIN_SHARED_KEY_SIZE, kGuard);
     const int result = MakeEncryptKeyC(stream.Data(), shared.Data(), 0, input.c_str(), 0);
     if (result == 0) {
-        Require(stream.HoldsFittingString(), "encryption-key stream fits its documented size");
-        Require(shared.HoldsFittingString(), "shared key fits its documented size");
+        Require(stream.Fits(), "encryption-key stream fits its documented size");
+        Require(shared.Fits(), "shared key fits its documented size");
     } else {
         Require(result == 702 || result == 704, "documented result code");
         Require(stream.Untouched() && shared.Untouched(), "nothing written on failure");

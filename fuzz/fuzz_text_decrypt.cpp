@@ -2,14 +2,15 @@
 // length; with its top bit set the rest becomes a payload behind a valid
 // header and check string, so the fuzzer reaches the unshifting and
 // unpacking code that a wrong check string would otherwise guard.
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "fuzz_support.h"
 #include "qavlin32.h"
 #include "textcipher/logistic_shifter.h"
+
+using namespace qavlin_fuzz;
 
 namespace {
 
@@ -41,21 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               + rest.substr(prefix.size());
     }
 
-    constexpr char kSentinel = '\x5a';
-    std::vector<char> out(QAVLIN_PLAINTEXT_SIZE + 16, kSentinel);
-    int length = 0x5a5a5a5a;
-    const int result = TextDecryptC(out.data(), &length, input.c_str(), password.c_str(), 0);
+    SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE, kGuard);
+    int length = qavlin_test::kSentinelInt;
+    const int result = TextDecryptC(out.Data(), &length, input.c_str(), password.c_str(), 0);
     if (result == 0) {
-        // The text and its zero fit the documented bound.
-        if (std::memchr(out.data(), 0, QAVLIN_PLAINTEXT_SIZE) == nullptr) std::abort();
-        for (std::size_t i = QAVLIN_PLAINTEXT_SIZE; i < out.size(); ++i)
-            if (out[i] != kSentinel) std::abort();
+        Require(out.Fits(), "decrypted text fits its documented size");
     } else {
-        // Nothing is written on failure.
-        if (length != 0x5a5a5a5a) std::abort();
-        for (char c : out)
-            if (c != kSentinel) std::abort();
-        if (result != 501 && result != 502 && result != 601) std::abort();
+        Require(length == qavlin_test::kSentinelInt && out.Untouched(), "nothing written on failure");
+        Require(result == QAVLIN_ERR_WRONG_PASSWORD || result == QAVLIN_ERR_NO_CIPHERTEXT ||
+                    result == QAVLIN_ERR_DAMAGED,
+                "documented result code");
     }
     return 0;
 }

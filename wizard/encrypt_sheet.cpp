@@ -2,6 +2,7 @@
 
 #include "desktop_services.h"
 #include "help_window.h"
+#include "library_location.h"
 #include "wizard_buttons.h"
 
 #include <QApplication>
@@ -17,9 +18,7 @@ CEncryptSheet::CEncryptSheet(std::unique_ptr<CDesktopServices> pDesktop,
                              const QString& libraryPath)
     : m_page1(this), m_pDesktop(pDesktop ? std::move(pDesktop)
                                          : std::make_unique<CDesktopServices>()),
-      m_strLibraryPath(libraryPath.isEmpty()
-                           ? QCoreApplication::applicationDirPath() + QStringLiteral("/Qavlin32")
-                           : libraryPath),
+      m_strLibraryPath(libraryPath.isEmpty() ? DefaultLibraryPath() : libraryPath),
       m_pStack(new QStackedWidget(this))
 {
     setWindowTitle(QStringLiteral("Lumeric"));

@@ -1,6 +1,7 @@
 #include "common/byte_string.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -18,16 +19,22 @@ CByteString::CByteString(const char* s) : CByteString() { Append(s); }
 
 CByteString::~CByteString() = default;
 
-void CByteString::Assign(const char* s)
-{
-    Clear();
-    Append(s);
-}
+void CByteString::Assign(const char* s) { Assign(s, std::strlen(s)); }
 
 void CByteString::Assign(const char* s, std::size_t n)
 {
+    n = BoundedLength(s, n);
+    if (PointsIntoThis(s)) {
+        // The bytes lie in this string already, before its terminating zero:
+        // move them to the front and clear what follows.
+        char* d = reinterpret_cast<char*>(Data());
+        std::memmove(d, s, n);
+        std::memset(d + n, 0, m_nLength - n);
+        m_nLength = n;
+        return;
+    }
     Clear();
-    Append(s, n);
+    Insert(0, s, n);
 }
 
 void CByteString::Clear()
@@ -40,16 +47,7 @@ void CByteString::Append(const char* s) { Insert(m_nLength, s, std::strlen(s)); 
 
 void CByteString::Append(const char* s, std::size_t n) { Insert(m_nLength, s, BoundedLength(s, n)); }
 
-void CByteString::Append(const CByteString& s)
-{
-    if (&s == this) {
-        // Growing may move the block that s points into.
-        CByteString copy(s);
-        Insert(m_nLength, copy.CStr(), copy.Length());
-    } else {
-        Insert(m_nLength, s.CStr(), s.Length());
-    }
-}
+void CByteString::Append(const CByteString& s) { Insert(m_nLength, s.CStr(), s.Length()); }
 
 void CByteString::AppendSlow(char c)
 {
@@ -63,6 +61,13 @@ void CByteString::Prepend(char c)
     if (c != 0) Insert(0, &c, 1);
 }
 
+bool CByteString::PointsIntoThis(const char* s) const
+{
+    // std::less gives a total order even for pointers into different blocks.
+    const std::less<const char*> below;
+    return !below(s, CStr()) && below(s, CStr() + Size());
+}
+
 void CByteString::Reserve(std::size_t n)
 {
     if (n + 1 > Size()) Reallocate(n + 1);
@@ -71,6 +76,16 @@ void CByteString::Reserve(std::size_t n)
 void CByteString::Insert(std::size_t at, const char* s, std::size_t n)
 {
     if (n == 0) return;
+    if (PointsIntoThis(s)) {
+        // Growing frees the block s points into, and moving the tail to make
+        // room shifts the bytes under it: insert a copy of them instead.
+        CByteString copy;
+        copy.Reserve(n);
+        std::memcpy(copy.Data(), s, n);
+        copy.m_nLength = n;
+        Insert(at, copy.CStr(), n);
+        return;
+    }
     std::size_t needed = m_nLength + n + 1;
     if (needed > Size()) {
         // Grow geometrically: texts are built one character at a time.

@@ -5,7 +5,8 @@
 
 // The library's zero-terminated byte string. A zero byte never enters it:
 // appending or prepending one changes nothing, and appending a byte run
-// stops at its first zero.
+// stops at its first zero. Every operation that takes a string also takes a
+// pointer into this string itself.
 class CByteString : public CByteBuffer {
 public:
     CByteString();
@@ -44,6 +45,7 @@ public:
 
 private:
     void Insert(std::size_t at, const char* s, std::size_t n);
+    bool PointsIntoThis(const char* s) const;
     void AppendSlow(char c);
 
     std::size_t m_nLength;

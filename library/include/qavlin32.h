@@ -49,7 +49,8 @@ enum {
     QAVLIN_ERR_NO_PUBLIC_KEY = 702,    /* no public-key stream header in the input */
     QAVLIN_ERR_NO_ENCRYPTION_KEY = 703,/* no encryption-key stream header in the input */
     QAVLIN_ERR_BAD_KEY_NUMBER = 704,   /* a number in a key stream is malformed or out of range */
-    QAVLIN_ERR_BAD_PASSWORD = 705      /* empty password, or one longer than 681 bytes */
+    QAVLIN_ERR_BAD_PASSWORD = 705,     /* empty password, or one longer than 681 bytes */
+    QAVLIN_ERR_NO_RANDOMNESS = 706     /* the operating system's random source failed */
 };
 
 /* The value GetThisVersion returns. */
@@ -75,6 +76,14 @@ enum {
 /* Buffer size, terminating zero included, that holds the decrypted text of
    any ciphertext: at most 14335 packed characters of two bytes each. */
 #define QAVLIN_PLAINTEXT_SIZE 28671
+
+/* Only this many leading bytes of a password take part in text encryption;
+   the rest has no influence on the ciphertext. */
+#define QAVLIN_TEXT_PASSWORD_BYTES_USED 21
+
+/* The key sizes MakePublicKey offers, in bits, ascending, as the elements of
+   an initializer list: int sizes[] = { QAVLIN_KEY_SIZES }; */
+#define QAVLIN_KEY_SIZES 64, 96, 128, 192, 256, 384, 512, 768, 1024
 
 /* Longest password the key functions accept, in bytes without the
    terminating zero; a longer one gives QAVLIN_ERR_BAD_PASSWORD, since no key
@@ -131,11 +140,11 @@ QAVLIN_API int QAVLIN_CDECL TextDecryptC(char *outText, int *outLength, const ch
 
 /* Makes the public-key stream of a password for a key size into outStream
    (QAVLIN_PUBLIC_KEY_STREAM_SIZE bytes). keyBits selects the smallest of the
-   sizes 64, 96, 128, 192, 256, 384, 512, 768 and 1024 not below it (64 for
-   zero and negative values). The generator is drawn from a clock-seeded
+   QAVLIN_KEY_SIZES not below it (the smallest for zero and negative
+   values). The generator is drawn from a clock-seeded
    source: calls within one second of clock time give the same stream.
    reserved is ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_GENERATOR (also for
-   keyBits above 1024) or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
+   keyBits above the largest size) or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
    QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes). */
 QAVLIN_API int QAVLIN_STDCALL MakePublicKeyB(char *outStream, int keyBits, const char *password,
                                              int reserved);
@@ -143,13 +152,15 @@ QAVLIN_API int QAVLIN_CDECL MakePublicKeyC(char *outStream, int keyBits, const c
                                            int reserved);
 
 /* Reads the first public-key stream anywhere in publicKeyStream, draws a
-   fresh secret and writes the encryption-key stream for the recipient into
-   outStream (QAVLIN_ENCRYPTION_KEY_STREAM_SIZE bytes) and the shared-key
-   text into outSharedKey (QAVLIN_SHARED_KEY_SIZE bytes). The shared-key
-   text holds characters 32..125 and may begin with a space. Both reserved
-   arguments are ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_PUBLIC_KEY or
-   QAVLIN_ERR_BAD_KEY_NUMBER (a number unreadable, 1 or less, too wide, or a
-   public value that is a multiple of the modulus). */
+   fresh secret uniformly from [2, p - 2] from the operating system's
+   cryptographic random source and writes the encryption-key stream for the
+   recipient into outStream (QAVLIN_ENCRYPTION_KEY_STREAM_SIZE bytes) and the
+   shared-key text into outSharedKey (QAVLIN_SHARED_KEY_SIZE bytes). The
+   shared-key text holds characters 32..125 and may begin with a space. Both
+   reserved arguments are ignored. Returns QAVLIN_OK, QAVLIN_ERR_NO_PUBLIC_KEY,
+   QAVLIN_ERR_BAD_KEY_NUMBER (a number unreadable, 1 or less or too wide; a
+   modulus below 5; a generator or public value that is 0, 1 or p - 1 modulo
+   the modulus p) or QAVLIN_ERR_NO_RANDOMNESS (the random source failed). */
 QAVLIN_API int QAVLIN_STDCALL MakeEncryptKeyB(char *outStream, char *outSharedKey, int reserved1,
                                               const char *publicKeyStream, int reserved2);
 QAVLIN_API int QAVLIN_CDECL MakeEncryptKeyC(char *outStream, char *outSharedKey, int reserved1,
@@ -160,7 +171,8 @@ QAVLIN_API int QAVLIN_CDECL MakeEncryptKeyC(char *outStream, char *outSharedKey,
    (QAVLIN_SHARED_KEY_SIZE bytes). A wrong password is not detected: it
    gives QAVLIN_OK and another text. Both reserved arguments are ignored.
    Returns QAVLIN_OK, QAVLIN_ERR_NO_ENCRYPTION_KEY, QAVLIN_ERR_BAD_KEY_NUMBER
-   (as for MakeEncryptKey, the sender's value in place of the public value)
+   (a number unreadable, 1 or less or too wide; a generator or sender's value
+   that is 0, 1 or p - 1 modulo the modulus p)
    or QAVLIN_ERR_BAD_PASSWORD (empty, or longer than
    QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes, tested first). */
 QAVLIN_API int QAVLIN_STDCALL GetDecryptKeyB(char *outSharedKey, const char *encryptionKeyStream,

@@ -2,7 +2,9 @@
 // The fixed-width base-65536 engine: free functions on
 // caller-provided arrays of FIXED_DIGITS (512) words, least significant digit
 // first, that compute quotients, remainders and modular powers. No state, no
-// heap.
+// heap. Nothing on the path of the C interface calls them: they keep the
+// engine's observable results, computed on limbs like everything else
+// (CLargeInt and PowMod work on limbs directly).
 //
 // Range reporting. The engine's algorithms define no error results; their
 // limits are preconditions. Here every function is defined for every input and never
@@ -24,7 +26,7 @@
 
 #include <cstdint>
 
-#include "largeint/large_int.h"
+#include "largeint/pow_mod.h"
 
 class CByteString;
 
@@ -33,7 +35,7 @@ using FixedNum = std::uint32_t[FIXED_DIGITS];
 
 // Bits of the largest value FixedPowMod accepts as base or modulus:
 // both must be below 2^FIXED_POWMOD_MAX_BITS.
-constexpr int FIXED_POWMOD_MAX_BITS = 4088;
+constexpr int FIXED_POWMOD_MAX_BITS = kPowModMaxBits;
 // Buffer size that holds the decimal text of any FixedNum (2467 digits
 // for 2^8192 - 1) with its terminating zero.
 constexpr int FIXED_DECIMAL_SIZE = 2468;
@@ -68,8 +70,8 @@ bool FixedShiftLeft(FixedNum& a, int s);
 bool FixedShiftRight(FixedNum& a, int s);
 // result = base^exponent mod modulus, the value of binary exponentiation
 // from the low bit (exponent 0 gives 1, even for modulus 1; an unreduced
-// base gives the power of its remainder). Odd moduli are computed by
-// Montgomery multiplication, the others by long-division remainders.
+// base gives the power of its remainder), computed by the library's modular
+// power (modular_power.h).
 // false, result 0 and nothing computed: modulus zero, or base or modulus at
 // or above 2^4088 (the engine's range). result may be one of the operands.
 bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponent,
@@ -94,29 +96,3 @@ void FixedToDecimal(CByteString& strDest, const FixedNum& a);
 // FixedFromDecimal. false (and the text "0"): a text is not readable, or
 // FixedPowMod is out of range.
 bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, const char* pszC);
-
-// ---------------------------------------------------------------------------
-// CLargeInt division and remainder (the operators / and % and /=).
-// The result is the one the engine's decimal round trip gives for
-// non-negative operands; the operands are moved into the engine directly
-// from their base-10000 digits, without building the texts. For signs, zero
-// divisors and marked operands see large_int.h: truncation toward zero,
-// x / 0 = 0, x % 0 = x, a marked operand gives a marked result.
-CLargeInt DivideViaFixed(CLargeInt x, CLargeInt y);
-CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y);
-// The same, reporting failure: false for a zero divisor or a marked operand
-// (the result is then the one DivideViaFixed / RemainderViaFixed gives).
-bool TryDivideViaFixed(CLargeInt x, CLargeInt y, CLargeInt& quotient);
-bool TryRemainderViaFixed(CLargeInt x, CLargeInt y, CLargeInt& remainder);
-
-// ---------------------------------------------------------------------------
-// Conversions between CLargeInt and FixedNum, for PowMod.
-// a = |x|; false (a = 0) for a marked x.
-bool FixedFromLargeIntMagnitude(FixedNum& a, const CLargeInt& x);
-// a = the value FixedFromDecimal gives for x's decimal text: |x| for x >= 0,
-// |x| + T(L) for x < 0 (L decimal digits; the leading '-' read as the factor
-// -3). false (a = 0) for a marked x.
-bool FixedFromLargeIntText(FixedNum& a, const CLargeInt& x);
-// The CLargeInt of a (the text constructor of FixedToDecimal's text): a
-// value above the capacity (10^1640 or more) gives the marker -3.
-CLargeInt LargeIntFromFixed(const FixedNum& a);

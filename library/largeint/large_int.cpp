@@ -1,12 +1,14 @@
 // CLargeInt construction, arithmetic and comparison. The
 // decimal text is in large_int_text.cpp, division and remainder in
-// fixed_width.cpp.
+// large_int_divide.cpp; sums, differences and products are computed on limbs.
 #include "largeint/large_int.h"
 
 #include <cstring>
 
 #include "common/secure_zero.h"
-#include "largeint/fixed_width.h"
+#include "largeint/large_int_divide.h"
+#include "largeint/large_int_limbs.h"
+#include "largeint/limb_arith.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ int CLargeInt::GetDigit(int i) const
 }
 
 // ---------------------------------------------------------------------------
-// Magnitude routines
+// Comparison of magnitudes
 
 int CLargeInt::CompareMagnitude(const CLargeInt& x, const CLargeInt& y)
 {
@@ -141,41 +143,29 @@ int CLargeInt::CompareMagnitude(const CLargeInt& x, const CLargeInt& y)
 
 namespace {
 
-// a += b on digit vectors; false when the sum needs a 411th digit (a is then
-// left partly changed; the caller discards it).
-bool AddMagnitude(std::int32_t* a, int& lenA, const std::int32_t* b, int lenB)
-{
-    const int n = lenA > lenB ? lenA : lenB;
-    std::int32_t carry = 0;
-    for (int i = 0; i < n; ++i) {
-        std::int32_t s = a[i] + b[i] + carry;
-        carry = s >= LARGEINT_BASE ? 1 : 0;
-        a[i] = s - carry * LARGEINT_BASE;
-    }
-    if (carry) {
-        if (n >= LARGEINT_MAX_DIGITS) return false;
-        a[n] = 1;
-        lenA = n + 1;
-    } else {
-        lenA = n;
-    }
-    return true;
-}
+// Limb images of the two operands' magnitudes and room for a result; the
+// values may be secrets, so the used limbs are wiped when it goes.
+struct SOperands {
+    qavlin::Limb x[qavlin::kMaxLimbs];
+    qavlin::Limb y[qavlin::kMaxLimbs];
+    qavlin::Limb r[2 * qavlin::kMaxLimbs];
+    int nx;
+    int ny;
+    int nr = 0;
 
-// a -= b for |a| > |b|; the new length is one more than the highest nonzero
-// digit.
-void SubtractMagnitude(std::int32_t* a, int& lenA, const std::int32_t* b)
-{
-    std::int32_t borrow = 0;
-    for (int i = 0; i < lenA; ++i) {
-        std::int32_t d = a[i] - b[i] - borrow;
-        borrow = d < 0 ? 1 : 0;
-        a[i] = d + borrow * LARGEINT_BASE;
+    SOperands(const CLargeInt& a, const CLargeInt& b)
+        : nx(qavlin::MagnitudeToLimbs(x, a)), ny(qavlin::MagnitudeToLimbs(y, b))
+    {
     }
-    int n = lenA;
-    while (n > 0 && a[n - 1] == 0) --n;
-    lenA = n;
-}
+    ~SOperands()
+    {
+        qavlin::SecureZero(x, sizeof(qavlin::Limb) * static_cast<std::size_t>(nx));
+        qavlin::SecureZero(y, sizeof(qavlin::Limb) * static_cast<std::size_t>(ny));
+        qavlin::SecureZero(r, sizeof(qavlin::Limb) * static_cast<std::size_t>(nr));
+    }
+    SOperands(const SOperands&) = delete;
+    SOperands& operator=(const SOperands&) = delete;
+};
 
 }  // namespace
 
@@ -186,23 +176,27 @@ CLargeInt CLargeInt::Add(const CLargeInt& x, const CLargeInt& y)
 {
     if (x.HasErrorMarker()) return Marked(x.m_nSign, x.m_nLength);
     if (y.HasErrorMarker()) return Marked(y.m_nSign, y.m_nLength);
+    if (x.m_nSign == 0) return y;
+    if (y.m_nSign == 0) return x;
+    SOperands op(x, y);
     if (x.m_nSign == y.m_nSign) {
-        CLargeInt r(x);
-        int len = r.m_nLength;
-        if (!AddMagnitude(r.m_nDigit, len, y.m_nDigit, y.m_nLength))
-            return Marked(x.m_nSign, LI_ERR_ADDSUB_OVERFLOW);
-        r.m_nLength = len;
-        return r;
+        const bool xLonger = op.nx >= op.ny;
+        const qavlin::Limb* big = xLonger ? op.x : op.y;
+        const qavlin::Limb* small = xLonger ? op.y : op.x;
+        const int nBig = xLonger ? op.nx : op.ny;
+        op.nr = nBig + 1;
+        op.r[nBig] = qavlin::LimbAdd(op.r, big, nBig, small, xLonger ? op.ny : op.nx);
+        return qavlin::LargeIntFromLimbs(x.m_nSign, op.r, op.nr, LI_ERR_ADDSUB_OVERFLOW);
     }
     const int c = CompareMagnitude(x, y);
     if (c == 0) return CLargeInt();
-    const CLargeInt& big = c > 0 ? x : y;
-    const CLargeInt& small = c > 0 ? y : x;
-    CLargeInt r(big);
-    int len = r.m_nLength;
-    SubtractMagnitude(r.m_nDigit, len, small.m_nDigit);
-    r.m_nLength = len;
-    return r;
+    op.nr = c > 0 ? op.nx : op.ny;
+    if (c > 0) {
+        qavlin::LimbSub(op.r, op.x, op.nx, op.y, op.ny);
+    } else {
+        qavlin::LimbSub(op.r, op.y, op.ny, op.x, op.nx);
+    }
+    return qavlin::LargeIntFromLimbs(c > 0 ? x.m_nSign : y.m_nSign, op.r, op.nr);
 }
 
 CLargeInt CLargeInt::Subtract(const CLargeInt& x, const CLargeInt& y)
@@ -219,36 +213,12 @@ CLargeInt CLargeInt::Multiply(const CLargeInt& x, const CLargeInt& y)
     if (y.HasErrorMarker()) return Marked(y.m_nSign * SignOrOne(x.m_nSign), y.m_nLength);
     if (x.m_nSign == 0 || y.m_nSign == 0) return CLargeInt();
     const int nSign = x.m_nSign * y.m_nSign;
-    const int lenX = x.m_nLength;
-    const int lenY = y.m_nLength;
-    const int L = lenX + lenY;
-    if (L > LARGEINT_MAX_DIGITS + 1) return Marked(nSign, LI_ERR_MUL_OVERFLOW);
-
-    // Exact column sums: each column gains at most 410 products below 10^8,
-    // so 64 bits hold it; the carry pass folds everything into base 10000.
-    std::uint64_t column[LARGEINT_MAX_DIGITS + 1];
-    std::memset(column, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(L));
-    for (int i = 0; i < lenX; ++i) {
-        const std::uint64_t xi = static_cast<std::uint64_t>(x.m_nDigit[i]);
-        if (xi == 0) continue;
-        std::uint64_t* col = column + i;
-        for (int j = 0; j < lenY; ++j) col[j] += xi * static_cast<std::uint64_t>(y.m_nDigit[j]);
-    }
-    for (int k = 0; k < L - 1; ++k) {
-        column[k + 1] += column[k] / LARGEINT_BASE;
-        column[k] %= LARGEINT_BASE;
-    }
-    int n = L;
-    while (n > 1 && column[n - 1] == 0) --n;
-    // The product is below 10000^L, so the top column is a digit now; the
-    // product fits when it has at most 410 digits.
-    if (n > LARGEINT_MAX_DIGITS)
-        return Marked(nSign, LI_ERR_MUL_OVERFLOW);
-    CLargeInt r;
-    for (int k = 0; k < n; ++k) r.m_nDigit[k] = static_cast<std::int32_t>(column[k]);
-    r.m_nLength = n;
-    r.m_nSign = nSign;
-    return r;
+    // A product of more than 411 digits' room cannot fit: marked at once.
+    if (x.m_nLength + y.m_nLength > LARGEINT_MAX_DIGITS + 1) return Marked(nSign, LI_ERR_MUL_OVERFLOW);
+    SOperands op(x, y);
+    op.nr = op.nx + op.ny;
+    qavlin::LimbMul(op.r, op.x, op.nx, op.y, op.ny);
+    return qavlin::LargeIntFromLimbs(nSign, op.r, op.nr, LI_ERR_MUL_OVERFLOW);
 }
 
 // ---------------------------------------------------------------------------

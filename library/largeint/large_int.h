@@ -1,7 +1,7 @@
 #pragma once
 // CLargeInt: the signed base-10000 multi-precision integer of the library
-// with its decimal text. Division and remainder are computed by the
-// fixed-width engine (fixed_width.h).
+// with its decimal text. Sums, differences, products, quotients and
+// remainders are computed on limbs (large_int_limbs.h, large_int_divide.h).
 //
 // Behaviour chosen for cases the arithmetic does not define itself. Every
 // case is defined, never crashes, never loops without end, and never reads
@@ -23,7 +23,7 @@
 //   is the plain definition of quotient and remainder.
 // * Division or remainder by zero: x / 0 is 0 and x % 0 is x (the identity
 //   above still holds). TryDivideViaFixed / TryRemainderViaFixed
-//   (fixed_width.h) report it as a failure.
+//   (large_int_divide.h) report it as a failure.
 // * Operations on a value carrying an error marker (length -2 or -3):
 //   - + - * / % (every form, the compound assignments too) give a value that
 //     carries a marker again, never a normal number: the marker of the left
@@ -115,7 +115,7 @@ public:
     static bool Equal(const CLargeInt& x, const CLargeInt& y);
     static bool Less(const CLargeInt& x, const CLargeInt& y);
 
-    // Building blocks for the fixed-width engine and PowMod: the raw digit
+    // Building blocks for the conversion to and from limbs: the raw digit
     // array (410 words) and a value set from base-10000 digits.
     const std::int32_t* Digits() const { return m_nDigit; }
     // Builds sign * (digits[0] + digits[1] * 10000 + ...) from nCount digits

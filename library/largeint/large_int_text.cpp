@@ -38,7 +38,9 @@ void CLargeInt::ReadText(const char* pszText)
     int nIndex = 0;
     const char* pEnd = p;
     while (pEnd > pFirst) {
-        const char* pStart = pEnd - 4 >= pFirst ? pEnd - 4 : pFirst;
+        // Compare lengths, not pointers: pEnd - 4 would point before the
+        // buffer when the text starts there and its top group is short.
+        const char* pStart = pEnd - pFirst >= 4 ? pEnd - 4 : pFirst;
         std::int32_t v = 0;
         for (const char* c = pStart; c < pEnd; ++c) v = v * 10 + (*c - '0');
         m_nDigit[nIndex++] = v;

@@ -1,17 +1,31 @@
-// PowMod: the operands enter the fixed-width engine as the values
-// FixedFromDecimal gives for their decimal texts, the engine computes the
-// power, and the result comes back as a CLargeInt. The texts themselves are
-// not materialised: the conversion works from the base-10000 digits and gives
-// the same FixedNum values.
+// PowMod: the operands enter as limbs, with the value the engine gives a
+// negative exponent's text, and the power comes back as a CLargeInt.
 #include "largeint/pow_mod.h"
 
 #include <initializer_list>
 
 #include "common/secure_zero.h"
-#include "largeint/fixed_width.h"
+#include "largeint/large_int_limbs.h"
+#include "largeint/limb_arith.h"
+#include "largeint/modular_power.h"
+#include "largeint/negative_exponent.h"
+
+namespace {
+
+// The number of decimal digits of |x| (x nonzero and unmarked).
+int DecimalDigitCount(const CLargeInt& x)
+{
+    const int len = x.GetLength();
+    int count = 4 * (len - 1);
+    for (std::int32_t top = x.Digits()[len - 1]; top != 0; top /= 10) ++count;
+    return count;
+}
+
+}  // namespace
 
 bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result)
 {
+    using namespace qavlin;
     for (const CLargeInt* p : {&a, &b, &c}) {
         if (p->HasErrorMarker()) {
             result = CLargeInt::Marked(1, p->GetLength());
@@ -20,17 +34,22 @@ bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result)
     }
     result = CLargeInt();
     if (a.GetSign() < 0 || c.GetSign() <= 0) return false;
-    FixedNum base;
-    FixedNum exponent;
-    FixedNum modulus;
-    FixedNum power;
-    const bool ok = FixedFromLargeIntMagnitude(base, a) && FixedFromLargeIntText(exponent, b) &&
-                    FixedFromLargeIntMagnitude(modulus, c) && FixedPowMod(power, base, exponent, modulus);
-    if (ok) result = LargeIntFromFixed(power);
+    Limb base[kMaxLimbs];
+    Limb modulus[kMaxLimbs];
+    const int nb = MagnitudeToLimbs(base, a);
+    const int nm = MagnitudeToLimbs(modulus, c);
+    if (LimbBitLength(base, nb) > kPowModMaxBits || LimbBitLength(modulus, nm) > kPowModMaxBits) return false;
+    Limb exponent[kMaxLimbs];
+    int ne = MagnitudeToLimbs(exponent, b);
+    // |b| < 10^1640 keeps |b| + T(L) far below kMaxLimbs limbs.
+    if (b.GetSign() < 0) ne = AddNegativeTextTerm(exponent, ne, kMaxLimbs, DecimalDigitCount(b));
+    Limb power[kMaxPowerLimbs];
+    ModularPower(power, base, nb, exponent, ne, LimbBitLength(exponent, ne), modulus, nm);
+    result = LargeIntFromLimbs(1, power, nm);
     // The exponent may be a private one and the power a shared secret.
-    qavlin::SecureZero(exponent, sizeof exponent);
-    qavlin::SecureZero(power, sizeof power);
-    return ok;
+    SecureZero(exponent, sizeof exponent);
+    SecureZero(power, sizeof power);
+    return true;
 }
 
 CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c)

@@ -21,6 +21,9 @@
 
 #include "largeint/large_int.h"
 
+// Base and modulus must lie below 2^kPowModMaxBits.
+inline constexpr int kPowModMaxBits = 4088;
+
 // a^b mod c. Arguments by value, not changed for the caller.
 CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c);
 

@@ -2,7 +2,7 @@
 
 // Most entries are the smallest safe prime above 2^size; the 96 and 384
 // entries lie further above it (the 384 one has 388 bits).
-const SModulusEntry kModuli[kModulusCount] = {
+constexpr SModulusEntry kModuli[kModulusCount] = {
     {64, "18446744073709554719"},
     {96, "79228961900127559528527345539"},
     {128, "340282366920938463463374607431768223907"},
@@ -24,6 +24,18 @@ const SModulusEntry kModuli[kModulusCount] = {
      "219601246094119453082952085005768838150682342462881473913110540827237163350510684586298239"
      "947245938479716304835356329624234688619"},
 };
+
+namespace {
+
+constexpr bool EntriesFollowTheKeySizes()
+{
+    for (int i = 0; i < kModulusCount; ++i)
+        if (kModuli[i].nKeyBits != kKeySizes[i]) return false;
+    return true;
+}
+static_assert(EntriesFollowTheKeySizes(), "one modulus for each size of QAVLIN_KEY_SIZES, in order");
+
+}  // namespace
 
 int TableKeyBits(int requestedBits)
 {

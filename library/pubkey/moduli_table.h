@@ -1,4 +1,7 @@
 #pragma once
+#include <iterator>
+
+#include "qavlin32.h"
 
 // The nine safe-prime moduli p = 2q + 1 (q prime) of the key system, one per
 // table size. Streams carry p itself, so a reader accepts whatever modulus a
@@ -8,13 +11,16 @@ struct SModulusEntry {
     const char* pszDecimal;
 };
 
-inline constexpr int kModulusCount = 9;
-inline constexpr int kLargestKeyBits = 1024;
+inline constexpr int kKeySizes[] = {QAVLIN_KEY_SIZES};
+inline constexpr int kModulusCount = static_cast<int>(std::size(kKeySizes));
+inline constexpr int kLargestKeyBits = kKeySizes[kModulusCount - 1];
+
+// One entry for each of kKeySizes, in the same order.
 
 extern const SModulusEntry kModuli[kModulusCount];
 
-// The smallest table size not below the request; 64 for zero and negative
-// requests, the request itself above the largest size.
+// The smallest table size not below the request; the smallest for zero and
+// negative requests, the request itself above the largest size.
 int TableKeyBits(int requestedBits);
 
 // The decimal text of the modulus for a table size, or nullptr for a size

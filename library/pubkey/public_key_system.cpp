@@ -4,10 +4,11 @@
 
 #include "largeint/pow_mod.h"
 #include "largeint/random_decimal.h"
+#include "pubkey/sender_secret.h"
 #include "pubkey/moduli_table.h"
 #include "pubkey/shared_key_text.h"
 #include "pubkey/stream_number.h"
-#include "textcipher/result_codes.h"
+#include "qavlin32.h"
 #include "textcipher/stream_armor.h"
 
 namespace {
@@ -40,6 +41,21 @@ bool PasswordUsable(const char* password)
 // has served. The arithmetic keeps its own copies of operands; those are
 // not reached from here.
 void Forget(CLargeInt& secret) { secret = CLargeInt(); }
+
+// A group value usable in the key agreement: v mod p is none of 0, 1 and
+// p - 1. The value 0 would give every party the shared value 0; 1 and p - 1
+// have order 1 or 2, so the shared value would be +-1, which anyone can
+// guess and which shows the parity of the other party's exponent.
+bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p)
+{
+    const CLargeInt r = v % p;
+    return r > 1 && r != p - 1;
+}
+
+// Bounds the sender's draws when the values they give are not usable, which
+// for a table modulus happens with a chance below 2^-60 a draw; a hand-made
+// modulus whose group is that small gets 704 instead of a key no reader takes.
+constexpr int kSenderDraws = 64;
 
 // For a safe prime p = 2q + 1 the group order is 2q, so g generates the
 // whole group unless g^2 or g^q is 1.
@@ -100,12 +116,12 @@ CLargeInt CPublicKeySystem::PasswordToNumber(const char* text)
 int CPublicKeySystem::MakePublicKey(const char* password)
 {
     m_strStream.Clear();
-    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     const CLargeInt p = GetModulus();
     // A size above the table has no modulus to compute with.
-    if (p == 0) return RESULT_NO_GENERATOR;
+    if (p == 0) return QAVLIN_ERR_NO_GENERATOR;
     const CLargeInt g = FindGenerator(p, m_nKeyBits);
-    if (g == 0) return RESULT_NO_GENERATOR;
+    if (g == 0) return QAVLIN_ERR_NO_GENERATOR;
     CLargeInt x = PasswordToNumber(password);
     const CLargeInt y = PowMod(g, x, p);
     Forget(x);
@@ -116,25 +132,34 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     WriteStreamNumber(content, p);
     WritePublicKeyStream(content);
     m_strResult = m_strStream;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
     CByteString hex;
-    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return RESULT_NO_PUBLIC_KEY;
+    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return QAVLIN_ERR_NO_PUBLIC_KEY;
     CLargeInt g, y, p;
-    if (!ReadPublicKeyNumbers(hex, g, y, p)) return RESULT_BAD_KEY_NUMBER;
+    if (!ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
-    // The object's size stays at its default, so k always has 42 digits.
-    CLargeInt k = RandomDecimal(m_nKeyBits / 3) % p;
-    CLargeInt s = PowMod(y, k, p);
-    const CLargeInt c = PowMod(g, k, p);
-    Forget(k);
-    // A y that is a multiple of p would give every sender the shared value 0
-    // and an empty shared-key text.
-    if (s == 0) return RESULT_BAD_KEY_NUMBER;
+    // Below 5 the exponent range [2, p - 2] is empty.
+    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+
+    // Draw again in the rare case that k gives a value the reader refuses
+    // (c) or one anybody can guess (the shared value), so that the library
+    // never hands out a key nobody can recover.
+    CLargeInt c, s;
+    for (int draw = 0;; ++draw) {
+        if (draw == kSenderDraws) return QAVLIN_ERR_BAD_KEY_NUMBER;
+        CLargeInt k;
+        if (!DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
+        s = PowMod(y, k, p);
+        c = PowMod(g, k, p);
+        Forget(k);
+        if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
+        Forget(s);
+    }
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
 
@@ -145,25 +170,23 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     WriteStreamNumber(content, p);
     WriteEncryptionKeyStream(content);
     m_strResult = m_strStream;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char* password)
 {
     m_strSharedKey.Clear();
-    if (!PasswordUsable(password)) return RESULT_BAD_PASSWORD;
+    if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     CByteString hex;
-    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return RESULT_NO_ENCRYPTION_KEY;
+    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
-    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return RESULT_BAD_KEY_NUMBER;
+    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = PowMod(c, x, p);
     Forget(x);
-    // A c that is a multiple of p gives the shared value 0 for every
-    // password: no key can be formed from it.
-    if (s == 0) return RESULT_BAD_KEY_NUMBER;
     m_strSharedKey = ToSharedKeyText(s);
     Forget(s);
-    return RESULT_OK;
+    return QAVLIN_OK;
 }

@@ -3,11 +3,9 @@
 #include "common/byte_string.h"
 #include "largeint/large_int.h"
 
-// Appends the digits of a non-negative n in the radix Radix (2..65536),
+// Appends the digits of a non-negative n in the radix Radix (16 or 94),
 // least significant first, each turned into a character by digitChar; zero,
-// a negative or a marked n appends nothing. The digits are split off the
-// binary form of n several at a time. The radix is a template argument so
-// that the divisions are by constants, which compilers turn into
-// multiplications; radix_digits.cpp instantiates the radixes in use.
+// a negative or a marked n appends nothing, and so does an n of more than
+// kMaxStreamDigits digits, which no number of the key system reaches.
 template <int Radix>
 void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, char (*digitChar)(int));

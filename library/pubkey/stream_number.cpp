@@ -1,16 +1,19 @@
 #include "pubkey/stream_number.h"
 
-#include "largeint/fixed_width.h"
+#include <cstdint>
+
+#include "largeint/large_int_limbs.h"
+#include "largeint/pow_mod.h"
 #include "pubkey/radix_digits.h"
 
 namespace {
 
 constexpr int kCountChars = 4;
 
-// The fixed-width engine needs bases and moduli below 2^4088; the longest
-// stream number stays far below that, so no value read from a stream can
-// take the engine out of its range.
-static_assert(kMaxStreamDigits * 4 < FIXED_POWMOD_MAX_BITS, "stream numbers must fit the engine");
+// PowMod needs bases and moduli below 2^4088; the longest stream number
+// stays far below that, so no value read from a stream can take it out of
+// its range.
+static_assert(kMaxStreamDigits * 4 < kPowModMaxBits, "stream numbers must fit PowMod");
 
 char HexDigitChar(int d) { return static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10); }
 
@@ -64,14 +67,11 @@ CLargeInt ReadStreamNumber(const CByteString& text, int& pos)
     for (int i = 0; i < kCountChars; ++i) count = count * 16 + HexDigitValue(field[i]);
     if (count > kMaxStreamDigits || length - pos - kCountChars < count) return Fail(pos);
 
-    // The digits stand least significant first, four to a base-65536 word
-    // of the engine's form, which converts to the CLargeInt at once.
-    const char* digits = field + kCountChars;
-    FixedNum words;
-    FixedClear(words);
-    for (int i = 0; i < count; ++i)
-        words[i / 4] |= static_cast<std::uint32_t>(HexDigitValue(digits[i])) << (4 * (i % 4));
-    const CLargeInt value = LargeIntFromFixed(words);
+    // The digits stand least significant first.
+    const char* hexDigits = field + kCountChars;
+    std::uint32_t digits[kMaxStreamDigits];
+    for (int i = 0; i < count; ++i) digits[i] = static_cast<std::uint32_t>(HexDigitValue(hexDigits[i]));
+    const CLargeInt value = qavlin::LargeIntFromDigits(digits, count, 16);
     pos += kCountChars + count;
     return value;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/secure_zero.h"
+#include "qavlin32.h"
+
 namespace {
 
 constexpr double kPairShare = 0.00175;
@@ -14,7 +17,9 @@ char Base50Digit(std::uint32_t v) { return static_cast<char>(v % 50 + 33); }
 
 CDigramPacker::CDigramPacker() { Reset(); }
 
-CDigramPacker::~CDigramPacker() = default;
+// For a short text the dictionary holds every byte pair of it, which spells
+// the text out, so it goes with the other secrets of a call.
+CDigramPacker::~CDigramPacker() { qavlin::SecureZero(m_dict, sizeof m_dict); }
 
 void CDigramPacker::Reset()
 {
@@ -47,7 +52,7 @@ int CDigramPacker::Pack(const char* text, std::uint32_t textSize)
     Reset();
     m_pInput = reinterpret_cast<const unsigned char*>(text);
     m_nCount = textSize - 1;  // textSize 0 wraps to a huge count and is refused
-    if (m_nCount >= kMaxTextPositions) return 601;
+    if (m_nCount >= kMaxTextPositions) return QAVLIN_ERR_DAMAGED;
 
     std::uint16_t* table = PairTable();
     ChooseDictionary(table);
@@ -139,5 +144,5 @@ int CDigramPacker::Unpack(const CByteString& stream)
 int CDigramPacker::Refuse()
 {
     Reset();
-    return 601;
+    return QAVLIN_ERR_DAMAGED;
 }

@@ -18,10 +18,11 @@ public:
 
     // Packs the first textSize - 1 positions of text (the byte at position
     // textSize - 1 is read as the partner of the last pair). Returns 0, or
-    // 601 when textSize is 0 or above 7168.
+    // QAVLIN_ERR_DAMAGED when textSize is 0 or above kMaxTextPositions.
     int Pack(const char* text, std::uint32_t textSize);
     // Restores the text of a packed stream into m_strPacked. Returns 0, or
-    // 601 for a stream of 14336 characters or more or one that is malformed
+    // QAVLIN_ERR_DAMAGED for a stream of kMaxPackedLength characters or more
+    // or one that is malformed
     // (bad dictionary count, cut-off entry or literal, unknown code).
     int Unpack(const CByteString& stream);
     void Reset();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "textcipher/result_codes.h"
+#include "qavlin32.h"
 #include "textcipher/stream_armor.h"
 
 CTextCipher::CTextCipher() = default;
@@ -11,18 +11,18 @@ CTextCipher::~CTextCipher() = default;
 
 int CTextCipher::Encrypt(const char* text, int textSize, const char* password)
 {
-    // Only the first 7128 bytes are looked at: a longer text is refused
-    // without being read to its end.
+    // Only one byte beyond the longest text is looked at: a longer text is
+    // refused without being read to its end.
     std::uint32_t length = 0;
-    while (length <= kMaxTextLength && text[length] != 0) ++length;
-    if (length > kMaxTextLength) return RESULT_TEXT_TOO_LONG;
+    while (length <= QAVLIN_MAX_TEXT_LENGTH && text[length] != 0) ++length;
+    if (length > QAVLIN_MAX_TEXT_LENGTH) return QAVLIN_ERR_TEXT_TOO_LONG;
     if (textSize <= 0 || static_cast<std::uint32_t>(textSize) > CDigramPacker::kMaxTextPositions)
-        return RESULT_TEXT_TOO_LONG;
+        return QAVLIN_ERR_TEXT_TOO_LONG;
 
     // A textSize beyond the terminating zero would make the packer read
     // past the caller's text; the zero byte is the last one it may take.
     const std::uint32_t size = std::min(static_cast<std::uint32_t>(textSize), length + 1);
-    if (Pack(text, size) != 0) return RESULT_TEXT_TOO_LONG;
+    if (Pack(text, size) != 0) return QAVLIN_ERR_TEXT_TOO_LONG;
 
     m_strResult.Clear();
     SetPassword(password);
@@ -33,7 +33,7 @@ int CTextCipher::Encrypt(const char* text, int textSize, const char* password)
     m_strResult.Append(m_strCheck);
     m_strResult.Append(m_strCipher);
     WriteArmor(m_strResult);
-    return RESULT_OK;
+    return QAVLIN_OK;
 }
 
 int CTextCipher::Decrypt(const char* armouredText, const char* password)
@@ -46,9 +46,9 @@ int CTextCipher::Decrypt(const char* armouredText, const char* password)
     CByteString payload;
     if (!CStreamArmor().ExtractAfterHeader(payload, armouredText, HEADER_TEXT_ENCRYPTION,
                                            kHeadLength + kMaxPackedLength - 1))
-        return RESULT_NO_CIPHERTEXT;
-    if (!CheckMatches(payload)) return RESULT_WRONG_PASSWORD;
-    if (!ShiftIn(payload) || Unpack(m_strCipher) != 0) return RESULT_DAMAGED;
+        return QAVLIN_ERR_NO_CIPHERTEXT;
+    if (!CheckMatches(payload)) return QAVLIN_ERR_WRONG_PASSWORD;
+    if (!ShiftIn(payload) || Unpack(m_strCipher) != 0) return QAVLIN_ERR_DAMAGED;
     m_strResult = m_strPacked;
-    return RESULT_OK;
+    return QAVLIN_OK;
 }

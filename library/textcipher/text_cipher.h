@@ -9,16 +9,15 @@
 // assembly and armour. One object serves one call.
 class CTextCipher : public CDigramPacker, public CLogisticShifter, public CTextArmorWriter {
 public:
-    static constexpr std::size_t kMaxTextLength = 7127;
-
     CTextCipher();
     ~CTextCipher() override;
 
     // Encrypts text (textSize is its length plus one) into m_strResult.
-    // Returns 0 or 503.
+    // Returns QAVLIN_OK or QAVLIN_ERR_TEXT_TOO_LONG.
     int Encrypt(const char* text, int textSize, const char* password);
     // Finds the first ciphertext in armouredText and decrypts it into
-    // m_strResult. Returns 0, 501, 502 or 601.
+    // m_strResult. Returns QAVLIN_OK, QAVLIN_ERR_NO_CIPHERTEXT,
+    // QAVLIN_ERR_WRONG_PASSWORD or QAVLIN_ERR_DAMAGED.
     int Decrypt(const char* armouredText, const char* password);
 
     const CByteString& Result() const { return m_strResult; }

@@ -74,6 +74,33 @@ TEST_F(QavlinKeyTest, SharedKeyOpensATextAsPasswordFile)
     EXPECT_EQ(decrypted.out, "会議は三時\n");
 }
 
+TEST_F(QavlinKeyTest, TwoExchangesAtOnceGiveTwoSharedKeys)
+{
+    // Within one clock second: the sender's secret does not follow the clock.
+    Agree("128");
+    const QavlinRun again = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob2.key"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(box.Read("bob2.key"), box.Read("bob.key"));
+    EXPECT_NE(again.out, box.Read("for-alice.txt"));
+}
+
+TEST_F(QavlinKeyTest, SizesBelow1024WarnOfTheirWeakness)
+{
+    const struct { const char* bits; const char* says; } cases[] = {
+        {"64", "64-bit keys are broken in seconds"},
+        {"512", "512-bit keys are broken in about a week"},
+        {"1024", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QavlinRun run = box.Run({"key", "public", "--bits", c.bits, "--password-file", "alice-pw.txt"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (c.says)
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        else
+            EXPECT_EQ(run.err, "");
+    }
+}
+
 struct KeyFailure {
     const char* name;
     std::vector<std::string> args;

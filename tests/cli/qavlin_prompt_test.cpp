@@ -55,7 +55,7 @@ TEST(QavlinPromptTest, DecryptAsksOnceAndOpens)
 TEST(QavlinPromptTest, KeyPublicAsksTwice)
 {
     QavlinSandbox box;
-    const QavlinRun run = box.RunOnTerminal({"key", "public", "--bits", "64", "-o", "key.pub"}, {"key-pw", "key-pw"});
+    const QavlinRun run = box.RunOnTerminal({"key", "public", "--bits", "1024", "-o", "key.pub"}, {"key-pw", "key-pw"});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "Password: \r\nRepeat password: \r\n");
     EXPECT_NE(box.Read("key.pub").find("=PUBLIC-KEY-STREAM="), std::string::npos);

@@ -177,8 +177,9 @@ struct FailureCase {
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 const FailureCase kFailures[] = {
-    {"Unencodable", {"encrypt", "--password-file", "p.txt"}, "ok\nsmile 😀\n", 6, "line 2 holds U+1F600 (😀)"},
-    {"InvalidUtf8", {"encrypt", "--password-file", "p.txt"}, "caf\xE9\n", 6, "use --raw"},
+    {"Unencodable", {"encrypt", "--password-file", "p.txt"}, "ok\nsmile 😀\n", 6, "line 2, column 7 holds U+1F600 (😀)"},
+    {"InvalidUtf8", {"encrypt", "--password-file", "p.txt"}, "caf\xE9\n", 6, "not valid UTF-8 (line 1, column 4)"},
+    {"CodePage932File", {"encrypt", "--password-file", "p.txt"}, "\x82\xA0\n", 6, "use --raw"},
     {"ZeroByte", {"encrypt", "--password-file", "p.txt"}, std::string("a\0b", 3), 6, "zero byte"},
     {"WrongPassword", {"decrypt", "--password-file", "w.txt"}, "@cipher", 3, "wrong password"},
     {"NoCiphertext", {"decrypt", "--password-file", "p.txt"}, "just a letter\n", 4, "no ciphertext found"},
@@ -186,7 +187,7 @@ const FailureCase kFailures[] = {
     {"UnreadablePasswordFile", {"encrypt", "--password-file", "none.txt"}, "x", 2, "cannot read 'none.txt'"},
     {"EmptyPassword", {"encrypt", "--password-file", "empty.txt"}, "x", 7, "the password is empty"},
     {"UnencodablePassword", {"encrypt", "--password-file", "emoji.txt"}, "x", 7, "character 4 of the password"},
-    {"InvalidUtf8Password", {"encrypt", "--password-file", "latin1.txt"}, "x", 7, "use --raw"},
+    {"InvalidUtf8Password", {"encrypt", "--password-file", "latin1.txt"}, "x", 7, "not valid UTF-8"},
     {"NoTerminalForPrompt", {"encrypt"}, "x", 7, "no terminal"},
     {"UnknownCommand", {"encrpyt"}, "", 1, "unknown command 'encrpyt'"},
     {"UnknownOption", {"encrypt", "--rwa"}, "", 1, "unknown option '--rwa'"},

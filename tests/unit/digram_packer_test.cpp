@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "malformed_packed_streams.h"
+
 namespace {
 
 class Packer : public CDigramPacker {
@@ -117,16 +119,7 @@ TEST(DigramPacker, UnpackRestoresTextAndCountsTheTerminator)
 
 TEST(DigramPacker, UnpackRefusesMalformedStreams)
 {
-    const struct { const char* why; std::string stream; } cases[] = {
-        {"empty stream", ""},
-        {"dictionary count 75", std::string(1, char(33 + 75)) + std::string(300, '!')},
-        {"entries run past the end", "$?Q*F$"},
-        {"code at the dictionary count", "\"?Q*2"},
-        {"code far beyond it", "!}"},
-        {"literal cut off", "!\"#$"},
-        {"stream of 14336 characters", "!" + std::string(14335, '1')},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : qavlin_test::MalformedPackedStreams()) {
         Packer p;
         EXPECT_EQ(p.Unpack(CByteString(c.stream.c_str())), 601) << c.why;
         EXPECT_EQ(p.Packed(), "") << c.why;

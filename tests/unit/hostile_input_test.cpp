@@ -44,9 +44,9 @@ TEST(HostileInput, TextDecryptGivesItsCodeAndWritesNothingOnFailure)
     for (const Case& c : cases) {
         SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE);
         int length = kSentinelInt;
-        EXPECT_EQ(TextDecryptC(out.data(), &length, c.input.c_str(), c.password.c_str(), 0), c.expected) << c.why;
+        EXPECT_EQ(TextDecryptC(out.Data(), &length, c.input.c_str(), c.password.c_str(), 0), c.expected) << c.why;
         EXPECT_EQ(length, kSentinelInt) << c.why;
-        EXPECT_TRUE(out.untouched()) << c.why;
+        EXPECT_TRUE(out.Untouched()) << c.why;
     }
 }
 
@@ -58,9 +58,9 @@ TEST(HostileInput, TextEncryptRefusesOversizedInputWithoutWriting)
     };
     for (const Case& c : cases) {
         SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(7127));
-        EXPECT_EQ(TextEncryptC(out.data(), c.input.c_str(), static_cast<int>(c.input.size() + 1), c.password.c_str(), 0),
+        EXPECT_EQ(TextEncryptC(out.Data(), c.input.c_str(), static_cast<int>(c.input.size() + 1), c.password.c_str(), 0),
                   c.expected) << c.why;
-        EXPECT_TRUE(out.untouched()) << c.why;
+        EXPECT_TRUE(out.Untouched()) << c.why;
     }
 }
 
@@ -69,9 +69,9 @@ TEST(HostileInput, TextEncryptAcceptsEveryByteAndLongPasswords)
     const std::string text = AllBytes(7127);
     const std::string password = AllBytes(100000);
     SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(7127), 64);
-    ASSERT_EQ(TextEncryptC(out.data(), text.c_str(), static_cast<int>(text.size() + 1), password.c_str(), 0), 0);
+    ASSERT_EQ(TextEncryptC(out.Data(), text.c_str(), static_cast<int>(text.size() + 1), password.c_str(), 0), 0);
     // The result and its zero stay inside the documented size.
-    EXPECT_TRUE(out.fits());
+    EXPECT_TRUE(out.Fits());
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ TEST(HostileInput, MakeEncryptKeyGivesItsCodeAndWritesNothingOnFailure)
     };
     for (const Case& c : cases) {
         SentinelBuffer stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, 64), shared(QAVLIN_SHARED_KEY_SIZE, 64);
-        const int r = MakeEncryptKeyC(stream.data(), shared.data(), 0, c.input.c_str(), 0);
-        ExpectOutcome(r, c.expected, stream.fits() && shared.fits(), stream.untouched() && shared.untouched(), c.why);
+        const int r = MakeEncryptKeyC(stream.Data(), shared.Data(), 0, c.input.c_str(), 0);
+        ExpectOutcome(r, c.expected, stream.Fits() && shared.Fits(), stream.Untouched() && shared.Untouched(), c.why);
     }
 }
 
@@ -130,8 +130,8 @@ TEST(HostileInput, GetDecryptKeyGivesItsCodeAndWritesNothingOnFailure)
     };
     for (const Case& c : cases) {
         SentinelBuffer shared(QAVLIN_SHARED_KEY_SIZE, 64);
-        const int r = GetDecryptKeyC(shared.data(), c.input.c_str(), c.password.c_str(), 0, 0);
-        ExpectOutcome(r, c.expected, shared.fits(), shared.untouched(), c.why);
+        const int r = GetDecryptKeyC(shared.Data(), c.input.c_str(), c.password.c_str(), 0, 0);
+        ExpectOutcome(r, c.expected, shared.Fits(), shared.Untouched(), c.why);
     }
 }
 
@@ -148,8 +148,8 @@ TEST(HostileInput, MakePublicKeyTakesAnyKeySizeAndPassword)
     };
     for (const auto& c : cases) {
         SentinelBuffer stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, 64);
-        const int r = MakePublicKeyC(stream.data(), c.keyBits, c.password.c_str(), 0);
-        ExpectOutcome(r, c.expected, stream.fits(), stream.untouched(), c.why);
+        const int r = MakePublicKeyC(stream.Data(), c.keyBits, c.password.c_str(), 0);
+        ExpectOutcome(r, c.expected, stream.Fits(), stream.Untouched(), c.why);
     }
 }
 

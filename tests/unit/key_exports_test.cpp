@@ -13,6 +13,7 @@
 using qavlin_test::FromMpz;
 using qavlin_test::Pow2;
 using qavlin_test::ScriptedClock;
+using qavlin_test::ScriptedRandom;
 using qavlin_test::SharedKeyText;
 using qavlin_test::StreamNumber;
 using qavlin_test::StreamNumbers;
@@ -33,25 +34,25 @@ struct Made {
 Made PublicKey(int keyBits, const std::string& password, bool stdcall = false)
 {
     Buffer out(QAVLIN_PUBLIC_KEY_STREAM_SIZE);
-    const int r = stdcall ? MakePublicKeyB(out.data(), keyBits, password.c_str(), 0)
-                          : MakePublicKeyC(out.data(), keyBits, password.c_str(), -1);
-    return {r, r == 0 ? out.text() : "", "", out.untouched()};
+    const int r = stdcall ? MakePublicKeyB(out.Data(), keyBits, password.c_str(), 0)
+                          : MakePublicKeyC(out.Data(), keyBits, password.c_str(), -1);
+    return {r, r == 0 ? out.Text() : "", "", out.Untouched()};
 }
 
 Made EncryptKey(const std::string& publicKey, bool stdcall = false)
 {
     Buffer out(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE), key(QAVLIN_SHARED_KEY_SIZE);
-    const int r = stdcall ? MakeEncryptKeyB(out.data(), key.data(), 0, publicKey.c_str(), 0)
-                          : MakeEncryptKeyC(out.data(), key.data(), 9, publicKey.c_str(), -9);
-    return {r, r == 0 ? out.text() : "", r == 0 ? key.text() : "", out.untouched() && key.untouched()};
+    const int r = stdcall ? MakeEncryptKeyB(out.Data(), key.Data(), 0, publicKey.c_str(), 0)
+                          : MakeEncryptKeyC(out.Data(), key.Data(), 9, publicKey.c_str(), -9);
+    return {r, r == 0 ? out.Text() : "", r == 0 ? key.Text() : "", out.Untouched() && key.Untouched()};
 }
 
 Made DecryptKey(const std::string& encryptionKey, const std::string& password, bool stdcall = false)
 {
     Buffer key(QAVLIN_SHARED_KEY_SIZE);
-    const int r = stdcall ? GetDecryptKeyB(key.data(), encryptionKey.c_str(), password.c_str(), 0, 0)
-                          : GetDecryptKeyC(key.data(), encryptionKey.c_str(), password.c_str(), 3, 4);
-    return {r, "", r == 0 ? key.text() : "", key.untouched()};
+    const int r = stdcall ? GetDecryptKeyB(key.Data(), encryptionKey.c_str(), password.c_str(), 0, 0)
+                          : GetDecryptKeyC(key.Data(), encryptionKey.c_str(), password.c_str(), 3, 4);
+    return {r, "", r == 0 ? key.Text() : "", key.Untouched()};
 }
 
 std::string Numbers(const std::vector<mpz_class>& values)
@@ -82,6 +83,7 @@ std::string Mangled(const std::string& stream)
 TEST(KeyExports, BothConventionsAndAnyReservedValueGiveTheSameResults)
 {
     ScriptedClock clock({1700001000});
+    const auto random = ScriptedRandom::Held();
     const Made c = PublicKey(256, "pair");
     const Made b = PublicKey(256, "pair", true);
     ASSERT_EQ(c.result, 0);
@@ -130,6 +132,7 @@ TEST(KeyExports, StreamsAreArmouredAsPairs)
 TEST(KeyExports, TravelledStreamsGiveTheSameResults)
 {
     ScriptedClock clock({1700002000});
+    const auto random = ScriptedRandom::Held();
     const Made pub = PublicKey(192, "travel");
     const Made enc = EncryptKey(pub.stream);
     ASSERT_EQ(enc.result, 0);
@@ -173,6 +176,17 @@ TEST(KeyExports, EncryptKeyFailuresWriteNothing)
         {"ends inside p's digits", kPublicHeader + Numbers({2, 3}) + "0003AB", 704},
         {"count of 682", kPublicHeader + Numbers({2}) + "02AA" + std::string(682, '1') + Numbers({5}), 704},
         {"y a multiple of p", kPublicHeader + Numbers({2, kP64 * 3, kP64}), 704},
+        // Values of order 1 or 2 modulo p, however they are written: the
+        // shared value would be +-1, or c would be one the reader refuses.
+        {"y is p - 1", kPublicHeader + Numbers({2, kP64 - 1, kP64}), 704},
+        {"y is p + 1", kPublicHeader + Numbers({2, kP64 + 1, kP64}), 704},
+        {"y is 2p - 1", kPublicHeader + Numbers({2, 2 * kP64 - 1, kP64}), 704},
+        {"g is p", kPublicHeader + Numbers({kP64, 3, kP64}), 704},
+        {"g is p + 1", kPublicHeader + Numbers({kP64 + 1, 3, kP64}), 704},
+        {"g is 2p", kPublicHeader + Numbers({2 * kP64, 3, kP64}), 704},
+        {"g is p - 1", kPublicHeader + Numbers({kP64 - 1, 3, kP64}), 704},
+        // Below 5 there is no exponent in [2, p - 2].
+        {"p is 4", kPublicHeader + Numbers({2, 2, 4}), 704},
         {"p wider than the largest modulus", kPublicHeader + Numbers({2, 3, over + 1}), 704},
         {"g wider than the largest modulus", kPublicHeader + Numbers({over, 3, kP64}), 704},
     };
@@ -194,6 +208,10 @@ TEST(KeyExports, DecryptKeyFailuresWriteNothing)
         {"g is 0000", kEncryptionHeader + "0000" + Numbers({3, 0, kP64}), "pw", 704},
         {"ends before p", kEncryptionHeader + Numbers({2, 3, 0}), "pw", 704},
         {"c a multiple of p", kEncryptionHeader + Numbers({2, kP64, 0, kP64}), "pw", 704},
+        {"c is p - 1", kEncryptionHeader + Numbers({2, kP64 - 1, 0, kP64}), "pw", 704},
+        {"c is p + 1", kEncryptionHeader + Numbers({2, kP64 + 1, 0, kP64}), "pw", 704},
+        {"g is p + 1", kEncryptionHeader + Numbers({kP64 + 1, 3, 0, kP64}), "pw", 704},
+        {"g is p - 1", kEncryptionHeader + Numbers({kP64 - 1, 3, 0, kP64}), "pw", 704},
         {"p wider than the largest modulus", kEncryptionHeader + Numbers({2, 3, 0, Pow2(1028) + 1}), "pw", 704},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 // The key functions clear the private exponent and the shared value before
 // their memory is released: the wipe observer must see a region holding the
 // exponent's base-10000 digits (a CLargeInt copy), the exponent as the
-// engine's base-65536 words, and the shared value's base-10000 digits. The
+// arithmetic's limbs (whose bytes in memory start with those of its 32-bit
+// words, whatever the limb width), and the shared value's base-10000 digits. The
 // numbers are computed here with GMP, independently of the library.
 #include <gtest/gtest.h>
 
@@ -60,14 +61,14 @@ TEST_P(KeySecretWipe, ExponentAndSharedValueAreWiped)
     const std::string& password = GetParam().password;
     const mpz_class x = PasswordNumber(password);
     const std::string digits = Words(x, 10000);
-    const std::string engineWords = Words(EngineExponent(x), 65536);
+    const std::string engineWords = Words(EngineExponent(x), 1ul << 32);
 
     std::vector<char> pub(QAVLIN_PUBLIC_KEY_STREAM_SIZE);
     {
         WipeLog log({digits, engineWords});
         ASSERT_EQ(MakePublicKeyC(pub.data(), 512, password.c_str(), 0), 0);
         EXPECT_TRUE(WipeLog::seen[0]) << "MakePublicKey: the exponent's digits were not wiped";
-        EXPECT_TRUE(WipeLog::seen[1]) << "MakePublicKey: the engine's exponent words were not wiped";
+        EXPECT_TRUE(WipeLog::seen[1]) << "MakePublicKey: the exponent's limbs were not wiped";
     }
 
     std::vector<char> enc(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE);
@@ -87,7 +88,7 @@ TEST_P(KeySecretWipe, ExponentAndSharedValueAreWiped)
         ASSERT_EQ(GetDecryptKeyC(key.data(), enc.data(), password.c_str(), 0, 0), 0);
         EXPECT_STREQ(key.data(), sentKey.data());
         EXPECT_TRUE(WipeLog::seen[0]) << "GetDecryptKey: the exponent's digits were not wiped";
-        EXPECT_TRUE(WipeLog::seen[1]) << "GetDecryptKey: the engine's exponent words were not wiped";
+        EXPECT_TRUE(WipeLog::seen[1]) << "GetDecryptKey: the exponent's limbs were not wiped";
         EXPECT_TRUE(WipeLog::seen[2]) << "GetDecryptKey: the shared value was not wiped";
     }
 }

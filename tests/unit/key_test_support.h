@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "largeint/large_int.h"
+#include "common/system_random.h"
 #include "largeint/random_source.h"
+#include "engine_exponent.h"
+#include "gmp_bridge.h"
 
 namespace qavlin_test {
 
-inline mpz_class ToMpz(const CLargeInt& n) { return mpz_class(n.GetText()); }
-inline CLargeInt FromMpz(const mpz_class& n) { return CLargeInt(n.get_str().c_str()); }
 
 inline mpz_class Pow2(unsigned bits)
 {
@@ -56,30 +57,6 @@ inline mpz_class PasswordNumber(const std::string& password)
         w *= 256;
     }
     return x;
-}
-
-// The exponent the engine uses: x itself, or for negative x the magnitude
-// plus T(L), where T(L) is the base-65536 pass of -3 times 10^L in 32-bit
-// two's complement whose carry is the upper half read as unsigned.
-inline mpz_class EngineExponent(const mpz_class& x)
-{
-    if (x >= 0) return x;
-    const mpz_class magnitude = -x;
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, magnitude.get_str().size());
-    mpz_class t = 0, place = 1;
-    std::uint32_t carry = 0;
-    while (true) {
-        const std::uint32_t digit = static_cast<std::uint32_t>(mpz_class(power % 65536).get_ui());
-        const bool last = power == 0;  // the pass runs one digit beyond the top
-        const std::uint32_t v = carry - 3u * digit;
-        t += place * (v & 0xFFFFu);
-        carry = v >> 16;
-        place *= 65536;
-        power /= 65536;
-        if (last) break;
-    }
-    return magnitude + t;
 }
 
 // The numbers of an armoured key stream, read without the library: the
@@ -126,6 +103,41 @@ private:
     }
     static inline std::vector<std::int64_t> s_seconds;
     static inline std::size_t s_readings = 0;
+};
+
+// Replaces the operating system's random source for the lifetime of the
+// object. Request i is answered with answers[i] (the last answer repeating),
+// its bytes repeated as often as the request needs; a source made with
+// Failing() refuses every request.
+class ScriptedRandom {
+public:
+    using Bytes = std::vector<unsigned char>;
+    explicit ScriptedRandom(std::vector<Bytes> answers)
+    {
+        s_answers = std::move(answers);
+        s_requests = 0;
+        qavlin::SetRandomFill(&Fill);
+    }
+    static ScriptedRandom Failing() { return ScriptedRandom(std::vector<Bytes>{}); }
+    // The same bytes for every request: every draw repeats the one before.
+    static ScriptedRandom Held() { return ScriptedRandom({{0x00, 0x5A, 0x13, 0xC7, 0x2E, 0x91, 0x6B}}); }
+    ~ScriptedRandom() { qavlin::SetRandomFill(nullptr); }
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    static std::size_t Requests() { return s_requests; }
+
+private:
+    static bool Fill(void* bytes, std::size_t n)
+    {
+        const std::size_t i = s_requests++;
+        if (s_answers.empty()) return false;
+        const Bytes& answer = s_answers[i < s_answers.size() ? i : s_answers.size() - 1];
+        for (std::size_t j = 0; j < n; ++j) static_cast<unsigned char*>(bytes)[j] = answer[j % answer.size()];
+        return true;
+    }
+    static inline std::vector<Bytes> s_answers;
+    static inline std::size_t s_requests = 0;
 };
 
 }  // namespace qavlin_test

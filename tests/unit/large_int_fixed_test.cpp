@@ -9,7 +9,10 @@
 #include "common/byte_string.h"
 #include "large_int_test_support.h"
 #include "largeint/fixed_width.h"
+#include "largeint/large_int_divide.h"
+#include "largeint/pow_mod.h"
 #include "largeint/large_int.h"
+#include "engine_exponent.h"
 
 namespace {
 
@@ -258,28 +261,21 @@ TEST(FixedEngine, FromDecimalReadsTheLeadingMinusAsFactorMinusThree)
 
 TEST(FixedEngine, FromDecimalOfLongNegativeTextsMatchesTheTwosComplementPass)
 {
-    // T(L) for L spanning several base-65536 digits, against an independent
-    // reading of the pass: v = -3 * P[i] + carry as 32-bit, digit = low 16
-    // bits, carry = high 16 bits unsigned, positions 0 .. t + 1.
+    // T(L) for L spanning several base-65536 digits, against the rule
+    // computed with GMP.
     for (int L : {1, 4, 5, 9, 10, 20, 50, 100, 309, 1000, 1640}) {
-        const mpz_class P = PowerOf(10, static_cast<unsigned long>(L));
-        Fixed p(P);
-        const int t = FixedTopIndex(p.v);
-        mpz_class T = 0;
-        std::uint32_t carry = 0;
-        for (int i = 0; i <= t + 1; ++i) {
-            const std::uint32_t v = carry - 3u * p.v[i];
-            T += mpz_class(v & 0xFFFF) << (16 * i);
-            carry = v >> 16;
-        }
+        const mpz_class T = qavlin_test::NegativeTextTerm(static_cast<unsigned long>(L));
         const std::string digits = "1" + std::string(static_cast<std::size_t>(L - 1), '7');
         Fixed a;
         ASSERT_TRUE(FixedFromDecimal(a.v, ("-" + digits).c_str())) << L;
         EXPECT_EQ(a.Z(), Dec(digits) + T) << L;
-        // The CLargeInt path gives the same engine value.
-        Fixed b;
-        ASSERT_TRUE(FixedFromLargeIntText(b.v, CLargeInt(("-" + digits).c_str()))) << L;
-        EXPECT_EQ(b.Z(), a.Z()) << L;
+        // PowMod reads a negative CLargeInt exponent the same way.
+        const mpz_class m = (mpz_class(1) << 1100) + 1155;
+        mpz_class expected;
+        mpz_powm(expected.get_mpz_t(), mpz_class(3).get_mpz_t(), a.Z().get_mpz_t(), m.get_mpz_t());
+        EXPECT_EQ(Dec(PowMod(CLargeInt(3), CLargeInt(("-" + digits).c_str()), CLargeInt(m.get_str().c_str())).GetText()),
+                  expected)
+            << L;
     }
 }
 

@@ -10,8 +10,8 @@
 
 #include "large_int_test_support.h"
 #include "largeint/fixed_width.h"
+#include "largeint/large_int_divide.h"
 #include "largeint/large_int.h"
-#include "largeint/montgomery.h"
 
 namespace {
 
@@ -199,11 +199,10 @@ TEST(LargeIntGmp, FixedDivModAgainstGmp)
     }
 }
 
-// FixedPowMod takes odd moduli up to MONTGOMERY_MAX_BITS through Montgomery
-// multiplication (with a shortcut for moduli with few nonzero limbs, like the
-// key system's 2^k + c) and every other modulus through long division. Both
-// must give the exact power, for unreduced bases, bases that are multiples
-// of the modulus, and exponent lengths on both sides of each change of the
+// FixedPowMod takes odd moduli through Montgomery multiplication and every
+// other modulus through long division. Both must give the exact power, for
+// unreduced bases, bases that are multiples of the modulus, moduli up to the
+// engine's limit, and exponent lengths on both sides of each change of the
 // window width.
 TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
 {
@@ -216,9 +215,9 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
     const Range ranges[] = {
         {kOddDense, 2, 64},       {kOddDense, 64, 1100},    {kOddSparse, 3, 1100},
         {kEven, 2, 1100},         {kMersenneLike, 2, 1100},
-        // Around the Montgomery limit and the engine's: both paths.
-        {kOddDense, MONTGOMERY_MAX_BITS - 40, MONTGOMERY_MAX_BITS + 40},
-        {kOddSparse, MONTGOMERY_MAX_BITS - 40, MONTGOMERY_MAX_BITS + 40},
+        // Up to the engine's limit.
+        {kOddDense, 3300, 3400},
+        {kEven, 3300, 3400},
         {kOddDense, FIXED_POWMOD_MAX_BITS - 3, FIXED_POWMOD_MAX_BITS},
     };
     const int exponentBits[] = {1, 2, 6, 7, 24, 25, 80, 81, 240, 241, 672, 673, 1030};
@@ -226,7 +225,7 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
     random.seed(0x5eed0012);
     OperandSource src(0x5eed0012);
     for (const Range& range : ranges) {
-        const int count = range.maxBits > MONTGOMERY_MAX_BITS ? 6 : 60;
+        const int count = range.maxBits > 1100 ? 6 : 60;
         for (int i = 0; i < count; ++i) {
             const int bits = src.Uniform(range.minBits, range.maxBits);
             mpz_class m;
@@ -316,16 +315,6 @@ TEST(LargeIntGmp, FixedDecimalTextAgainstGmp)
         FixedNum back;
         ASSERT_TRUE(FixedFromDecimal(back, text));
         ASSERT_EQ(FixedCompare(back, fa), 0);
-        // Through CLargeInt where it fits.
-        if (a < Capacity()) {
-            const CLargeInt x = LargeIntFromFixed(fa);
-            ASSERT_EQ(ToMpz(x), a);
-            FixedNum again;
-            ASSERT_TRUE(FixedFromLargeIntMagnitude(again, x));
-            ASSERT_EQ(FixedCompare(again, fa), 0);
-        } else {
-            ASSERT_EQ(LargeIntFromFixed(fa).GetLength(), LI_ERR_MUL_OVERFLOW);
-        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "large_int_test_support.h"
 #include "largeint/large_int.h"
 #include "largeint/pow_mod.h"
+#include "pubkey/moduli_table.h"
+#include "engine_exponent.h"
 
 namespace {
 
@@ -17,33 +19,10 @@ using largeint_test::FromMpz;
 using largeint_test::OperandSource;
 using largeint_test::PowerOf;
 using largeint_test::ToMpz;
+using qavlin_test::EngineExponent;
 
 // The 1024 entry of the key system's moduli table, 1025 bits.
-const char* const kModulus1024 =
-    "179769313486231590772930519078902473361797697894230657273430081157732675805500963132708477322407536021120113"
-    "879871393357658789768814416622492847430639474124377767893424865485276302219601246094119453082952085005768838"
-    "150682342462881473913110540827237163350510684586298239947245938479716304835356329624234688619";
-
-// The exponent the engine uses for the decimal text of x: x, or for x < 0
-// |x| + T(L), computed here from the definition of the key system's pass.
-mpz_class EngineExponent(const mpz_class& x)
-{
-    if (x >= 0) return x;
-    const mpz_class magnitude = -x;
-    mpz_class power = PowerOf(10, magnitude.get_str().size());
-    mpz_class t = 0;
-    std::uint32_t carry = 0;
-    for (int i = 0;; ++i) {
-        const bool last = power == 0;  // position t + 1
-        const std::uint32_t digit = static_cast<std::uint32_t>(mpz_class(power % 65536).get_ui());
-        const std::uint32_t v = carry - 3u * digit;
-        t += mpz_class(v & 0xFFFF) << (16 * i);
-        carry = v >> 16;
-        power /= 65536;
-        if (last) break;
-    }
-    return magnitude + t;
-}
+const char* const kModulus1024 = ModulusDecimal(1024);
 
 mpz_class GmpPowMod(const mpz_class& a, const mpz_class& e, const mpz_class& m)
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "large_int_test_support.h"
-#include "largeint/fixed_width.h"
+#include "largeint/large_int_divide.h"
 #include "largeint/large_int.h"
 
 namespace {

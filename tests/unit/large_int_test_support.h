@@ -10,14 +10,14 @@
 
 #include "largeint/fixed_width.h"
 #include "largeint/large_int.h"
+#include "gmp_bridge.h"
 
 namespace largeint_test {
 
 inline mpz_class Dec(const std::string& text) { return mpz_class(text, 10); }
 
-inline mpz_class ToMpz(const CLargeInt& n) { return mpz_class(n.GetText(), 10); }
-
-inline CLargeInt FromMpz(const mpz_class& n) { return CLargeInt(n.get_str().c_str()); }
+using qavlin_test::FromMpz;
+using qavlin_test::ToMpz;
 
 inline mpz_class PowerOf(unsigned long base, unsigned long e)
 {

@@ -2,6 +2,7 @@
 // chosen here (characters other than digits, texts beyond the capacity).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,29 @@ TEST(LargeIntText, CapacityBoundary)
     EXPECT_EQ(overNegative.GetLength(), LI_ERR_MUL_OVERFLOW);
     EXPECT_EQ(overNegative.GetSign(), -1);
     for (int i = 0; i < LARGEINT_MAX_DIGITS; ++i) ASSERT_EQ(overNegative.GetDigit(i), 0);
+}
+
+// A text that starts at the first byte of its buffer, in a block of exactly
+// its size, for digit counts with every remainder modulo 4: the short top
+// group must be read from the buffer's first bytes, and nothing before or
+// after the buffer (AddressSanitizer watches the block's edges).
+TEST(LargeIntText, TextAtTheStartOfItsBufferIsGroupedWithinIt)
+{
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 1637, 1638, 1639, 1640}) {
+        std::string digits;
+        for (int i = 0; i < n; ++i) digits += static_cast<char>('1' + i % 9);
+        const auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(n) + 1);
+        digits.copy(buffer.get(), digits.size());
+        buffer[static_cast<std::size_t>(n)] = 0;
+        const CLargeInt x(buffer.get());
+        std::vector<int> expected;
+        for (int end = n; end > 0; end -= 4) {
+            const int start = end >= 4 ? end - 4 : 0;
+            expected.push_back(std::stoi(digits.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))));
+        }
+        EXPECT_EQ(DigitsOf(x), expected) << n;
+        EXPECT_EQ(std::string(x.GetText()), digits) << n;
+    }
 }
 
 TEST(LargeIntText, GetTextRoundTripsEveryIntPattern)

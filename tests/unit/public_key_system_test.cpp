@@ -151,51 +151,17 @@ TEST(PublicKeySystem, TheLongestPasswordMakesAKey)
     EXPECT_EQ(pub[1], y);
 }
 
-TEST(PublicKeySystem, OneClockSecondGivesIdenticalResults)
+TEST(PublicKeySystem, OneClockSecondGivesOnePublicKeyButFreshSenderSecrets)
 {
+    // The public key follows from the password and the clock-drawn
+    // generator; the sender's secret comes from the operating system, so two
+    // senders in the same second get different keys.
     ScriptedClock clock({1700000123});
     const KeyExchange first = Exchange(128, "same second");
     const KeyExchange second = Exchange(128, "same second");
     EXPECT_EQ(first.publicKey, second.publicKey);
-    EXPECT_EQ(first.encryptionKey, second.encryptionKey);
-    EXPECT_EQ(first.senderKey, second.senderKey);
-}
-
-TEST(PublicKeySystem, AnotherSecondGivesAnotherSenderSecret)
-{
-    const std::int64_t second = Seconds(1700000000, true, 128, 1)[0];
-    std::string publicKey;
-    {
-        ScriptedClock clock({second});
-        CPublicKeySystem recipient;
-        recipient.SetKeyBits(128);
-        ASSERT_EQ(recipient.MakePublicKey("moving clock"), 0);
-        publicKey = recipient.Result().CStr();
-    }
-    std::string keys[2], streams[2];
-    for (int i = 0; i < 2; ++i) {
-        ScriptedClock clock({second + 1 + i});
-        CPublicKeySystem sender;
-        ASSERT_EQ(sender.MakeEncryptKey(publicKey.c_str()), 0);
-        keys[i] = sender.SharedKey().CStr();
-        streams[i] = sender.Result().CStr();
-        EXPECT_EQ(Recover(streams[i], "moving clock"), keys[i]);
-    }
-    EXPECT_NE(streams[0], streams[1]);
-    EXPECT_NE(keys[0], keys[1]);
-}
-
-TEST(PublicKeySystem, SenderDrawsFortyTwoDigitsWhateverTheKeySize)
-{
-    // k = RandomDecimal(42) mod p: with the 1024-bit p, c = g^k mod p for
-    // the 42-digit k of that second.
-    ScriptedClock clock({1700000777});
-    const KeyExchange k = Exchange(1024, "forty-two");
-    const mpz_class secret = ToMpz(RandomDecimal(42));
-    const auto enc = StreamNumbers(k.encryptionKey, 4);
-    mpz_class c;
-    mpz_powm(c.get_mpz_t(), enc[0].get_mpz_t(), secret.get_mpz_t(), enc[3].get_mpz_t());
-    EXPECT_EQ(enc[1], c);
+    EXPECT_NE(first.encryptionKey, second.encryptionKey);
+    EXPECT_NE(first.senderKey, second.senderKey);
 }
 
 TEST(PublicKeySystem, GeneratorSearchOutcomes)

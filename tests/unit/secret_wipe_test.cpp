@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,6 +31,19 @@ TEST(SecretWipe, TextFunctionsWipePasswordAndPlainTextBuffers)
         EXPECT_TRUE(WipeLog::seen[0]) << "password copy not wiped by decryption";
         EXPECT_TRUE(WipeLog::seen[1]) << "restored text not wiped by decryption";
     }
+}
+
+TEST(SecretWipe, TheDictionaryOfAShortTextIsWiped)
+{
+    // The dictionary of a short text holds every byte pair of it in
+    // ascending order, as 32-bit entries (first byte high): "AB" and the
+    // pair of 'B' with the terminating zero.
+    const std::uint32_t dictionary[] = {0x4142, 0x4200};
+    const std::string entries(reinterpret_cast<const char*>(dictionary), sizeof dictionary);
+    std::vector<char> cipher(QAVLIN_CIPHERTEXT_SIZE(2));
+    WipeLog log({entries});
+    ASSERT_EQ(TextEncryptC(cipher.data(), "AB", 3, "pw", 0), 0);
+    EXPECT_TRUE(WipeLog::seen[0]) << "dictionary not wiped";
 }
 
 }  // namespace

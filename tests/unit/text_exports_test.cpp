@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qavlin32.h"
+#include "malformed_packed_streams.h"
 #include "sealed_payload.h"
 #include "sentinel_buffer.h"
 
@@ -27,9 +28,9 @@ Encrypted Encrypt(const std::string& text, const std::string& password, std::opt
 {
     SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(7200));
     const int size = textSize.value_or(static_cast<int>(text.size() + 1));
-    const int r = stdcall ? TextEncryptB(out.data(), text.c_str(), size, password.c_str(), 0)
-                          : TextEncryptC(out.data(), text.c_str(), size, password.c_str(), 0);
-    return {r, r == 0 ? out.text() : std::string(), out.untouched()};
+    const int r = stdcall ? TextEncryptB(out.Data(), text.c_str(), size, password.c_str(), 0)
+                          : TextEncryptC(out.Data(), text.c_str(), size, password.c_str(), 0);
+    return {r, r == 0 ? out.Text() : std::string(), out.Untouched()};
 }
 
 struct Decrypted {
@@ -43,10 +44,10 @@ Decrypted Decrypt(const std::string& armoured, const std::string& password, bool
 {
     SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE);
     int length = kSentinelInt;
-    const int r = stdcall ? TextDecryptB(out.data(), &length, armoured.c_str(), password.c_str(), 7)
-                          : TextDecryptC(out.data(), &length, armoured.c_str(), password.c_str(), 0);
-    const bool untouched = length == kSentinelInt && out.untouched();
-    return {r, r == 0 ? out.text() : std::string(), length, untouched};
+    const int r = stdcall ? TextDecryptB(out.Data(), &length, armoured.c_str(), password.c_str(), 7)
+                          : TextDecryptC(out.Data(), &length, armoured.c_str(), password.c_str(), 0);
+    const bool untouched = length == kSentinelInt && out.Untouched();
+    return {r, r == 0 ? out.Text() : std::string(), length, untouched};
 }
 
 std::string Bytes1To255(std::size_t n)
@@ -245,21 +246,17 @@ TEST(TextExports, HonoursPositionAndSumOffsets)
 
 TEST(TextExports, RefusesDamagedPayloadsThatPassTheCheck)
 {
-    const struct { const char* why; std::string packed; int lengthDelta; } cases[] = {
-        {"length prefix beyond the payload", "!%\"%\"", 40},
-        {"empty packed stream", "", 0},
-        {"dictionary count above 74", std::string(1, char(33 + 75)) + std::string(240, '!'), 0},
-        {"dictionary entries running past the end", "$?Q*", 0},
-        {"code at the dictionary count", "\"?Q*2", 0},
-        {"literal cut off at the end", "!%\"%", 0},
-        {"packed stream of 14336 characters", "!" + std::string(14335, '%'), 0},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : qavlin_test::MalformedPackedStreams()) {
         qavlin_test::Sealer sealer;
-        const Decrypted d = Decrypt(sealer.Seal(c.packed, "pw", {0, 0, c.lengthDelta}), "pw");
+        const Decrypted d = Decrypt(sealer.Seal(c.stream, "pw"), "pw");
         EXPECT_EQ(d.result, 601) << c.why;
         EXPECT_TRUE(d.untouched) << c.why;
     }
+    // A length prefix that promises more characters than the payload holds.
+    qavlin_test::Sealer sealer;
+    const Decrypted d = Decrypt(sealer.Seal("!%\"%\"", "pw", {0, 0, 40}), "pw");
+    EXPECT_EQ(d.result, 601);
+    EXPECT_TRUE(d.untouched);
 }
 
 TEST(TextExports, CutOffCiphertextIsRefused)

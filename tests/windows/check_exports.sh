@@ -2,7 +2,8 @@
 # Prints the export and import tables of Qavlin32.dll and checks them: the
 # export directory must list exactly the twelve functions, undecorated, with
 # ordinals 1 to 12 in this order, and the DLL may import only from the system
-# DLLs (KERNEL32 and the C runtime msvcrt or ucrt).
+# DLLs (KERNEL32, the C runtime msvcrt or ucrt, and bcrypt for the random
+# source of the key agreement).
 #   usage: check_exports.sh path/to/Qavlin32.dll
 set -euo pipefail
 dll=${1:?usage: check_exports.sh path/to/Qavlin32.dll}
@@ -74,7 +75,7 @@ echo "imports: $(echo $imports)"
 [ -n "$imports" ] || fail "no import table found"
 for lib in $imports; do
   case ${lib,,} in
-    kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
+    kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll | bcrypt.dll) ;;
     *) fail "imports from $lib" ;;
   esac
 done

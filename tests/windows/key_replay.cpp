@@ -3,9 +3,9 @@
 #include <optional>
 #include <type_traits>
 
-#include "out_buffer.h"
 #include "qavlin32.h"
 #include "record_fields.h"
+#include "sentinel_buffer.h"
 
 namespace {
 
@@ -28,6 +28,8 @@ static_assert(std::is_same_v<decltype(&GetDecryptKeyC), GetDecryptKeyCFn>);
 // overrunning a documented size shows up as a check instead of a crash.
 constexpr std::size_t kSlack = 256;
 
+using qavlin_test::SentinelBuffer;
+
 std::string Got(int result, int expected)
 {
     return ": result " + std::to_string(result) + ", expected " + std::to_string(expected);
@@ -39,17 +41,17 @@ struct Call3 {
     Member m;
     Route r;
 
-    int MakePublicKey(OutBuffer& stream, int keyBits, const std::string& password) const
+    int MakePublicKey(SentinelBuffer& stream, int keyBits, const std::string& password) const
     {
         return Call<MakePublicKeyBFn, MakePublicKeyCFn>(dll, tally, "MakePublicKey", m, r, stream.Data(), keyBits,
                                                         password.c_str(), 0);
     }
-    int MakeEncryptKey(OutBuffer& stream, OutBuffer& shared, const std::string& publicStream) const
+    int MakeEncryptKey(SentinelBuffer& stream, SentinelBuffer& shared, const std::string& publicStream) const
     {
         return Call<MakeEncryptKeyBFn, MakeEncryptKeyCFn>(dll, tally, "MakeEncryptKey", m, r, stream.Data(),
                                                           shared.Data(), 0, publicStream.c_str(), 0);
     }
-    int GetDecryptKey(OutBuffer& shared, const std::string& encryptionStream, const std::string& password) const
+    int GetDecryptKey(SentinelBuffer& shared, const std::string& encryptionStream, const std::string& password) const
     {
         return Call<GetDecryptKeyBFn, GetDecryptKeyCFn>(dll, tally, "GetDecryptKey", m, r, shared.Data(),
                                                         encryptionStream.c_str(), password.c_str(), 0, 0);
@@ -57,10 +59,10 @@ struct Call3 {
 };
 
 // The text a successful call wrote, checked against the documented size.
-std::optional<std::string> Written(Tally& tally, const OutBuffer& out, std::size_t documentedSize,
+std::optional<std::string> Written(Tally& tally, const SentinelBuffer& out, std::size_t documentedSize,
                                    const std::string& what)
 {
-    const std::optional<std::string> text = out.Text();
+    const std::optional<std::string> text = out.WrittenText();
     if (!tally.Check(text.has_value(), what + ": output not terminated or written past its end")) return text;
     tally.Check(text->size() + 1 <= documentedSize, what + ": " + std::to_string(text->size() + 1) +
                                                         " bytes, above the documented " +
@@ -73,8 +75,8 @@ std::optional<std::string> Written(Tally& tally, const OutBuffer& out, std::size
 void CheckAgreement(const Call3& call, const std::string& publicStream, const std::string& password,
                     const std::string& what)
 {
-    OutBuffer enc(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE + kSlack), sent(QAVLIN_SHARED_KEY_SIZE + kSlack),
-        received(QAVLIN_SHARED_KEY_SIZE + kSlack);
+    SentinelBuffer enc(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, kSlack), sent(QAVLIN_SHARED_KEY_SIZE, kSlack),
+        received(QAVLIN_SHARED_KEY_SIZE, kSlack);
     const int made = call.MakeEncryptKey(enc, sent, publicStream);
     if (!call.tally.Check(made == QAVLIN_OK, what + ", MakeEncryptKey" + Got(made, QAVLIN_OK))) return;
     const auto encStream = Written(call.tally, enc, QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, what + ", encryption key");
@@ -99,7 +101,7 @@ bool ReplayDecryptKey(const DllBinding& dll, Tally& tally, const vectors::Record
     for (Member m : kMembers)
         for (Route r : kRoutes) {
             const std::string what = Describe("GetDecryptKey", m, r) + ", " + label;
-            OutBuffer out(QAVLIN_SHARED_KEY_SIZE + kSlack);
+            SentinelBuffer out(QAVLIN_SHARED_KEY_SIZE, kSlack);
             const int result = Call3{dll, tally, m, r}.GetDecryptKey(out, stream, password);
             if (!tally.Check(result == expected, what + Got(result, expected))) continue;
             if (expected == QAVLIN_OK)
@@ -121,7 +123,7 @@ bool ReplayPublicKeyFailure(const DllBinding& dll, Tally& tally, const vectors::
     for (Member m : kMembers)
         for (Route r : kRoutes) {
             const std::string what = Describe("MakePublicKey", m, r) + ", " + label;
-            OutBuffer out(QAVLIN_PUBLIC_KEY_STREAM_SIZE + kSlack);
+            SentinelBuffer out(QAVLIN_PUBLIC_KEY_STREAM_SIZE, kSlack);
             const int result = Call3{dll, tally, m, r}.MakePublicKey(out, keyBits, password);
             if (tally.Check(result == expected, what + Got(result, expected)))
                 tally.Check(out.Untouched(), what + ": buffer written on failure");
@@ -139,7 +141,7 @@ bool ReplayEncryptKeyFailure(const DllBinding& dll, Tally& tally, const vectors:
     for (Member m : kMembers)
         for (Route r : kRoutes) {
             const std::string what = Describe("MakeEncryptKey", m, r) + ", " + label;
-            OutBuffer enc(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE + kSlack), shared(QAVLIN_SHARED_KEY_SIZE + kSlack);
+            SentinelBuffer enc(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, kSlack), shared(QAVLIN_SHARED_KEY_SIZE, kSlack);
             const int result = Call3{dll, tally, m, r}.MakeEncryptKey(enc, shared, stream);
             if (tally.Check(result == expected, what + Got(result, expected)))
                 tally.Check(enc.Untouched() && shared.Untouched(), what + ": buffers written on failure");
@@ -161,7 +163,7 @@ bool ReplayRoundTrip(const DllBinding& dll, Tally& tally, const vectors::Record&
         for (Route r : kRoutes) {
             const Call3 call{dll, tally, m, r};
             const std::string what = Describe("MakePublicKey", m, r) + ", " + label;
-            OutBuffer pub(QAVLIN_PUBLIC_KEY_STREAM_SIZE + kSlack);
+            SentinelBuffer pub(QAVLIN_PUBLIC_KEY_STREAM_SIZE, kSlack);
             const int made = call.MakePublicKey(pub, keyBits, password);
             if (!tally.Check(made == QAVLIN_OK, what + Got(made, QAVLIN_OK))) continue;
             if (const auto stream = Written(tally, pub, QAVLIN_PUBLIC_KEY_STREAM_SIZE, what))

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "out_buffer.h"
 #include "qavlin32.h"
 #include "record_fields.h"
+#include "sentinel_buffer.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ static_assert(std::is_same_v<decltype(&TextEncryptB), TextEncryptBFn>);
 static_assert(std::is_same_v<decltype(&TextEncryptC), TextEncryptCFn>);
 static_assert(std::is_same_v<decltype(&TextDecryptB), TextDecryptBFn>);
 static_assert(std::is_same_v<decltype(&TextDecryptC), TextDecryptCFn>);
-
-constexpr int kLengthSentinel = 0x5a5a5a5a;
 
 std::string Got(int result, int expected)
 {
@@ -58,7 +56,7 @@ bool ReplayEncrypt(const DllBinding& dll, Tally& tally, const vectors::Record& r
     for (Member m : kMembers)
         for (Route r : kRoutes) {
             const std::string what = Describe("TextEncrypt", m, r) + ", " + label;
-            OutBuffer out(QAVLIN_CIPHERTEXT_SIZE(QAVLIN_MAX_TEXT_LENGTH) + 256);
+            qavlin_test::SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(QAVLIN_MAX_TEXT_LENGTH), 256);
             const int result = Call<TextEncryptBFn, TextEncryptCFn>(dll, tally, "TextEncrypt", m, r, out.Data(),
                                                                     text.c_str(), textSize, password.c_str(),
                                                                     reserved);
@@ -85,8 +83,8 @@ bool ReplayDecrypt(const DllBinding& dll, Tally& tally, const vectors::Record& r
     for (Member m : kMembers)
         for (Route r : kRoutes) {
             const std::string what = Describe("TextDecrypt", m, r) + ", " + label;
-            OutBuffer out(QAVLIN_PLAINTEXT_SIZE + 256);
-            int length = kLengthSentinel;
+            qavlin_test::SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE, 256);
+            int length = qavlin_test::kSentinelInt;
             const int result = Call<TextDecryptBFn, TextDecryptCFn>(dll, tally, "TextDecrypt", m, r, out.Data(),
                                                                     &length, input.c_str(), password.c_str(),
                                                                     reserved);
@@ -96,7 +94,7 @@ bool ReplayDecrypt(const DllBinding& dll, Tally& tally, const vectors::Record& r
                 tally.Check(length == expectedLength, what + ": length " + std::to_string(length) + ", expected " +
                                                           std::to_string(expectedLength));
             } else {
-                tally.Check(out.Untouched() && length == kLengthSentinel, what + ": output written on failure");
+                tally.Check(out.Untouched() && length == qavlin_test::kSentinelInt, what + ": output written on failure");
             }
         }
     return true;

@@ -275,8 +275,8 @@ bool Save(const QImage& image, const QDir& dir, const char* name)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER [DESKTOP-ICON-FOLDER]\n", argv[0]);
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -290,5 +290,11 @@ int main(int argc, char** argv)
     ok = Save(Logo(QStringLiteral("Halvora"), kNight, kCream, false), dir, "logo_halvora.png") && ok;
     ok = Save(Logo(QStringLiteral("Tessel Works"), kTeal, kCream, true), dir, "logo_tessel.png") && ok;
     ok = Save(HandCursor(), dir, "hand.png") && ok;
+    // The program icon at the sizes desktops show in menus and launchers.
+    if (argc == 3) {
+        const QDir iconDir(QString::fromLocal8Bit(argv[2]));
+        for (int size : {48, 64, 128, 256})
+            ok = Save(ProgramIcon(size), iconDir, qPrintable(QStringLiteral("lumeric-%1.png").arg(size))) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,13 @@
+#pragma once
+// CLargeInt division and remainder (the operators / and % and /=), on
+// limbs. For signs, zero divisors and marked operands see large_int.h:
+// truncation toward zero, x / 0 = 0, x % 0 = x, a marked operand gives a
+// marked result.
+#include "largeint/large_int.h"
+
+CLargeInt DivideViaFixed(CLargeInt x, CLargeInt y);
+CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y);
+// The same, reporting failure: false for a zero divisor or a marked operand
+// (the result is then the one DivideViaFixed / RemainderViaFixed gives).
+bool TryDivideViaFixed(CLargeInt x, CLargeInt y, CLargeInt& quotient);
+bool TryRemainderViaFixed(CLargeInt x, CLargeInt y, CLargeInt& remainder);

@@ -1,0 +1,46 @@
+#include "largeint/large_int_limbs.h"
+
+#include "common/secure_zero.h"
+#include "largeint/radix.h"
+
+namespace qavlin {
+
+int MagnitudeToLimbs(Limb* a, const CLargeInt& x)
+{
+    const int len = x.GetLength() > 0 ? x.GetLength() : 0;
+    // The digits are 0..9999, so reading the signed words as unsigned
+    // keeps their values.
+    return LimbsFromDigits(a, kMaxLimbs, reinterpret_cast<const std::uint32_t*>(x.Digits()), len, 10000);
+}
+
+CLargeInt LargeIntFromLimbs(int nSign, Limb* a, int n, int nMarker)
+{
+    std::uint32_t digits[LARGEINT_MAX_DIGITS];
+    const int count = LimbsToDigits<10000>(digits, LARGEINT_MAX_DIGITS, a, n);
+    CLargeInt r = count < 0 ? CLargeInt::Marked(nSign, nMarker) : CLargeInt::FromBase10000(nSign, digits, count);
+    SecureZero(digits, sizeof digits);
+    return r;
+}
+
+template <std::uint32_t Radix>
+int LargeIntToDigits(std::uint32_t* out, int maxDigits, const CLargeInt& n)
+{
+    Limb a[kMaxLimbs];
+    const int count = LimbsToDigits<Radix>(out, maxDigits, a, MagnitudeToLimbs(a, n));
+    SecureZero(a, sizeof a);
+    return count;
+}
+
+template int LargeIntToDigits<16>(std::uint32_t*, int, const CLargeInt&);
+template int LargeIntToDigits<94>(std::uint32_t*, int, const CLargeInt&);
+
+CLargeInt LargeIntFromDigits(const std::uint32_t* digits, int count, std::uint32_t radix)
+{
+    Limb a[kMaxLimbs];
+    const int n = LimbsFromDigits(a, kMaxLimbs, digits, count, radix);
+    CLargeInt r = n < 0 ? CLargeInt::Marked(1, LI_ERR_MUL_OVERFLOW) : LargeIntFromLimbs(1, a, n);
+    SecureZero(a, sizeof a);
+    return r;
+}
+
+}  // namespace qavlin

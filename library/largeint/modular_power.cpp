@@ -1,0 +1,139 @@
+#include "largeint/modular_power.h"
+
+#include <cstring>
+
+#include "common/secure_zero.h"
+#include "largeint/limb_arith.h"
+
+namespace qavlin {
+
+namespace {
+
+constexpr int kMaxWindow = 5;
+
+// The window that needs the fewest products for an exponent of the given
+// length: one per window plus the table of 2^w - 2 powers.
+int WindowBits(int eBits)
+{
+    int best = 1;
+    for (int w = 2; w <= kMaxWindow; ++w) {
+        if ((eBits + w - 1) / w + (1 << w) < (eBits + best - 1) / best + (1 << best)) best = w;
+    }
+    return best;
+}
+
+// The w exponent bits from bit pos up. The positions are public; only the
+// value read is secret.
+std::uint32_t WindowValue(const Limb* e, int ne, int pos, int w)
+{
+    const int index = pos / kLimbBits;
+    const int shift = pos % kLimbBits;
+    Limb v = e[index] >> shift;
+    if (shift + w > kLimbBits && index + 1 < ne) v |= e[index + 1] << (kLimbBits - shift);
+    return static_cast<std::uint32_t>(v) & ((1u << w) - 1);
+}
+
+// All ones when a == b, else zero, for a, b below 2^31, without a branch.
+inline Limb EqualMask(std::uint32_t a, std::uint32_t b)
+{
+    return Limb{0} - static_cast<Limb>(((a ^ b) - 1u) >> 31);
+}
+
+// Values reduced by a long-division remainder: for the moduli Montgomery
+// cannot take (even ones, and 1).
+struct SDivisionForm {
+    const Limb* m;
+    int n;
+};
+
+void Remainder(Limb* r, const Limb* a, int na, const SDivisionForm& f)
+{
+    if (na < f.n) {
+        for (int i = 0; i < f.n; ++i) r[i] = i < na ? a[i] : 0;
+        return;
+    }
+    LimbDivide(nullptr, r, a, na, f.m, f.n);
+}
+
+void Mul(Limb* r, const Limb* a, const Limb* b, const SDivisionForm& f)
+{
+    Limb t[2 * kMaxPowerLimbs];
+    LimbMul(t, a, f.n, b, f.n);
+    Remainder(r, t, 2 * f.n, f);
+}
+
+void Square(Limb* r, const Limb* a, const SDivisionForm& f)
+{
+    Limb t[2 * kMaxPowerLimbs];
+    LimbSquare(t, a, f.n);
+    Remainder(r, t, 2 * f.n, f);
+}
+
+void Mul(Limb* r, const Limb* a, const Limb* b, const SMontgomery& f) { MontgomeryMul(r, a, b, f); }
+void Square(Limb* r, const Limb* a, const SMontgomery& f) { MontgomerySquare(r, a, f); }
+
+// acc = x^e in the form F (n limbs), from x and one in that form: a fixed
+// window from the top, w squarings and one product with the table entry
+// of each window's value, selected by reading every entry under a mask.
+template <class F>
+void WindowPower(Limb* acc, const Limb* x, const Limb* one, int n, const Limb* e, int ne, int eBits,
+                 const F& form)
+{
+    const int w = WindowBits(eBits);
+    const int entries = 1 << w;
+    Limb table[1 << kMaxWindow][kMaxPowerLimbs];
+    std::memcpy(table[0], one, sizeof(Limb) * static_cast<std::size_t>(n));
+    std::memcpy(table[1], x, sizeof(Limb) * static_cast<std::size_t>(n));
+    for (int j = 2; j < entries; ++j) Mul(table[j], table[j - 1], x, form);
+
+    Limb selected[kMaxPowerLimbs];
+    const auto select = [&](Limb* r, std::uint32_t value) {
+        for (int i = 0; i < n; ++i) r[i] = 0;
+        for (int j = 0; j < entries; ++j) LimbSelect(r, table[j], n, EqualMask(static_cast<std::uint32_t>(j), value));
+    };
+    const int windows = (eBits + w - 1) / w;
+    select(acc, WindowValue(e, ne, (windows - 1) * w, w));
+    for (int k = windows - 2; k >= 0; --k) {
+        for (int s = 0; s < w; ++s) Square(acc, acc, form);
+        select(selected, WindowValue(e, ne, k * w, w));
+        Mul(acc, acc, selected, form);
+    }
+    SecureZero(table, sizeof table);
+    SecureZero(selected, sizeof selected);
+}
+
+}  // namespace
+
+void ModularPower(Limb* result, const Limb* base, int nb, const Limb* e, int ne, int eBits,
+                  const Limb* m, int nm)
+{
+    if (eBits == 0) {
+        result[0] = 1;
+        for (int i = 1; i < nm; ++i) result[i] = 0;
+        return;
+    }
+    const Limb zero = 0;
+    if (nb == 0) {
+        base = &zero;
+        nb = 1;
+    }
+    Limb x[kMaxPowerLimbs];
+    Limb one[kMaxPowerLimbs];
+    const Limb unit = 1;
+    if ((m[0] & 1) != 0 && (nm > 1 || m[0] > 1)) {
+        SMontgomery mont;
+        MontgomeryPrepare(mont, m, nm);
+        MontgomeryToForm(x, base, nb, mont);
+        MontgomeryToForm(one, &unit, 1, mont);
+        WindowPower(result, x, one, nm, e, ne, eBits, mont);
+        MontgomeryFromForm(result, result, mont);
+    } else {
+        const SDivisionForm form{m, nm};
+        Remainder(x, base, nb, form);
+        Remainder(one, &unit, 1, form);
+        WindowPower(result, x, one, nm, e, ne, eBits, form);
+    }
+    SecureZero(x, sizeof x);
+}
+
+}  // namespace qavlin
