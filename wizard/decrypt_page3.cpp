@@ -4,6 +4,8 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "library_call.h"
+#include "qavlin32.h"
+#include "quoted_mail.h"
 #include "secret_text.h"
 #include "wizard_buttons.h"
 
@@ -55,10 +57,15 @@ void CDecryptPage3::OnWizardNext()
 {
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
+    QByteArray password = PasswordToAnsiDropping(m_strPassword);
     QByteArray plainText;
-    const int code =
-        TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText,
-                        BoxToAnsiDropping(m_strPassword), &plainText);
+    int code = TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText, password, &plainText);
+    // A block quoted in a reply gets a second try without its quote marks.
+    if (code == QAVLIN_ERR_WRONG_PASSWORD || code == QAVLIN_ERR_DAMAGED) {
+        if (const std::optional<QByteArray> unquoted = UnquotedCipherText(sheet->m_strCipherText))
+            code = TextDecryptOnce(sheet->LibraryPath(), *unquoted, password, &plainText);
+    }
+    WipeBytes(password);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
 }
 

@@ -10,18 +10,14 @@ namespace {
 // The limit keeps the library's processing time short.
 constexpr qsizetype kMaxTextBytes = 4000;
 
-// Names the character and its line, so that it can be found in a long
-// text; an invisible one by its code point only.
+// Names the character and its place, so that it can be found in a long
+// text.
 QString UnencodableCharacterText(const SUnencodable& unencodable)
 {
-    const char32_t codePoint = unencodable.character.toUcs4().value(0);
-    const QString code = QStringLiteral("U+%1").arg(quint32(codePoint), 4, 16, QLatin1Char('0')).toUpper();
-    const QString named = QChar::isPrint(codePoint) && !QChar::isMark(codePoint)
-                              ? QStringLiteral("「%1」（%2）").arg(unencodable.character, code)
-                              : code;
-    return QStringLiteral("%1行目の%2はShift_JISで表せません。その文字を削除してください。")
+    return QStringLiteral("%1行目%2文字目の %3 はShift_JISで表せません。その文字を削除してください。")
         .arg(unencodable.line)
-        .arg(named);
+        .arg(unencodable.column)
+        .arg(DescribeCharacter(unencodable.codePoint));
 }
 
 } // namespace

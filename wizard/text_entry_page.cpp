@@ -59,14 +59,28 @@ void CTextEntryPage::OnOpen()
     const QString path = Sheet()->Desktop().GetOpenFileName(this);
     if (path.isEmpty())
         return;
-    const std::optional<QString> text = ReadTextFile(path);
-    if (!text) {
-        // The box keeps its text; the status line says why nothing changed.
+    const STextFileRead file = ReadTextFile(path);
+    // On failure the box keeps its text; the status line says why nothing
+    // changed.
+    switch (file.outcome) {
+    case STextFileRead::EOutcome::Read:
+        break;
+    case STextFileRead::EOutcome::NotRegular:
+        SetStatusText(QStringLiteral("通常のファイルではないため開けません（装置、FIFO、フォルダーなど）。"));
+        return;
+    case STextFileRead::EOutcome::TooLarge:
+        SetStatusText(QStringLiteral("ファイルが大きすぎるため開けません（%1 MiBまで）。")
+                          .arg(kMaxOpenBytes / (1024 * 1024)));
+        return;
+    case STextFileRead::EOutcome::Unreadable:
         SetStatusText(QStringLiteral("ファイルを開けませんでした。ファイルを確かめてください。"));
         return;
     }
-    // Replacing the box's content runs the text check through the change.
-    m_strText = *text;
+    // Replacing the box's content runs the text check through the change;
+    // the check runs once more in case the text was the same, so that the
+    // status line no longer shows an earlier failure.
+    m_strText = file.text;
     m_pBox->setPlainText(m_strText);
     DoDataExchange(true);
+    CheckText();
 }

@@ -124,6 +124,20 @@ TEST_F(LibraryRun, DecryptionShowsTheTextOfACiphertextWithSurroundingText)
     EXPECT_EQ(ResultBox()->toPlainText(), kText);
 }
 
+// A ciphertext quoted in a reply, "> " before every line, decrypts.
+TEST_F(LibraryRun, AQuotedReplyDecrypts)
+{
+    const QString cipherText = QString::fromLatin1(EncryptDirectly(Cp932(kText), Cp932(kPassword)));
+    const QString quoted = QStringLiteral("> ") +
+                           QString(cipherText).replace(QStringLiteral("\r\n"), QStringLiteral("\n> "));
+    Start();
+    Decrypt(QStringLiteral("受け取りました。\n\n山田さんのメール：\n") + quoted +
+                QStringLiteral("\n\n以上、よろしくお願いします。"),
+            kPassword);
+    EXPECT_EQ(m_pSheet->m_bSucceeded, 1);
+    EXPECT_EQ(ResultBox()->toPlainText(), kText);
+}
+
 TEST_F(LibraryRun, FailuresShowTheFailurePageWithTheirReason)
 {
     const QString real;
