@@ -25,7 +25,7 @@
 namespace {
 
 // The 1024 entry of the key system's moduli table, 1025 bits.
-const char* const kModulus1024 = ModulusDecimal(1024);
+const char* const kModulus1024 = qavlin::ModulusDecimal(1024);
 
 // A 301-digit generator candidate, as FindGenerator draws for size 1024.
 const char* const kBase301 =

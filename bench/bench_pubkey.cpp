@@ -46,13 +46,13 @@ private:
 // The numbers of a key stream, read by the library's own reader.
 std::vector<CLargeInt> Numbers(const std::string& stream, int header)
 {
-    CStreamArmor armor;
+    CStreamArmor armour;
     CByteString body, hex;
-    armor.ExtractAfterHeader(body, stream.c_str(), header);
+    armour.ExtractAfterHeader(body, stream.c_str(), header);
     CStreamArmor::FilterHex(hex, body.CStr());
     std::vector<CLargeInt> n(4);
-    const bool ok = header == HEADER_PUBLIC_KEY ? ReadPublicKeyNumbers(hex, n[0], n[1], n[3])
-                                                : ReadEncryptKeyNumbers(hex, n[0], n[1], n[2], n[3]);
+    const bool ok = header == qavlin::kHeaderPublicKey ? qavlin::ReadPublicKeyNumbers(hex, n[0], n[1], n[3])
+                                                : qavlin::ReadEncryptKeyNumbers(hex, n[0], n[1], n[2], n[3]);
     if (!ok) {
         std::fprintf(stderr, "bench_pubkey: unreadable key stream\n");
         std::exit(1);
@@ -119,7 +119,7 @@ void BM_MakePublicKey(benchmark::State& state)
 {
     const int bits = static_cast<int>(state.range(0));
     const Exchange ex(bits);
-    const std::vector<CLargeInt> n = Numbers(ex.publicKey, HEADER_PUBLIC_KEY);
+    const std::vector<CLargeInt> n = Numbers(ex.publicKey, qavlin::kHeaderPublicKey);
     Mpz g(n[0]), y(n[1]), p(n[3]), q(n[3] / 2), x(CPublicKeySystem::PasswordToNumber(kPassword)), two, r;
     mpz_set_ui(two.get(), 2);
     mpz_powm(r.get(), g.get(), x.get(), p.get());
@@ -138,8 +138,8 @@ void BM_MakePublicKey(benchmark::State& state)
 void BM_MakeEncryptKey(benchmark::State& state)
 {
     Exchange ex(static_cast<int>(state.range(0)));
-    const std::vector<CLargeInt> pub = Numbers(ex.publicKey, HEADER_PUBLIC_KEY);
-    const std::vector<CLargeInt> enc = Numbers(ex.encryptionKey, HEADER_ENCRYPTION_KEY);
+    const std::vector<CLargeInt> pub = Numbers(ex.publicKey, qavlin::kHeaderPublicKey);
+    const std::vector<CLargeInt> enc = Numbers(ex.encryptionKey, qavlin::kHeaderEncryptionKey);
     Mpz g(pub[0]), y(pub[1]), p(pub[3]), c(enc[1]), k(RandomDecimal(42) % pub[3]), r;
     mpz_powm(r.get(), g.get(), k.get(), p.get());
     Check(mpz_cmp(r.get(), c.get()) == 0, "c");
@@ -159,7 +159,7 @@ void BM_MakeEncryptKey(benchmark::State& state)
 void BM_GetDecryptKey(benchmark::State& state)
 {
     Exchange ex(static_cast<int>(state.range(0)));
-    const std::vector<CLargeInt> enc = Numbers(ex.encryptionKey, HEADER_ENCRYPTION_KEY);
+    const std::vector<CLargeInt> enc = Numbers(ex.encryptionKey, qavlin::kHeaderEncryptionKey);
     Mpz c(enc[1]), p(enc[3]), x(CPublicKeySystem::PasswordToNumber(kPassword)), r;
     RunAgainstGmp(
         state,

@@ -40,7 +40,7 @@ long PackedLength(const std::string& armoured)
 double Chain(long steps)
 {
     double x = 0.5;
-    for (long i = 0; i < steps; ++i) x = LogisticStep(x);
+    for (long i = 0; i < steps; ++i) x = qavlin::LogisticStep(x);
     return x;
 }
 

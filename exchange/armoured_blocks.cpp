@@ -19,9 +19,9 @@ struct Header {
 const std::array<Header, 3>& Headers()
 {
     static const std::array<Header, 3> headers{
-        Header{BlockKind::Ciphertext, kTextEncryptionLine},
-        Header{BlockKind::PublicKey, std::string(kKeySystemLine) + kPublicKeyLine},
-        Header{BlockKind::EncryptionKey, std::string(kKeySystemLine) + kEncryptionKeyLine},
+        Header{BlockKind::Ciphertext, qavlin::kTextEncryptionLine},
+        Header{BlockKind::PublicKey, std::string(qavlin::kKeySystemLine) + qavlin::kPublicKeyLine},
+        Header{BlockKind::EncryptionKey, std::string(qavlin::kKeySystemLine) + qavlin::kEncryptionKeyLine},
     };
     return headers;
 }

@@ -11,6 +11,7 @@
     decryptTextNext: '「次へ」ボタンを押して、パスワード入力を行います。',
     tooLong: '4000文字を超えています。文字数を減らしてください。',
     unencodable: 'Shift_JISで表せない文字が含まれています。その文字を削除してください。',
+    unencodableAt: '{line}行目{column}文字目の{character}はShift_JISで表せません。その文字を削除してください。',
     encryptPassword: 'パスワードを設定してください。パスワードは、英数文字16文字以内にするようお願いします。また、大文字と小文字が区別されます。',
     encryptPasswordAgain: '誤入力を避けるため、「再入力」ボックスにも再度パスワードを入力してください。なお、パスワードはセキュリティーに配慮し、「*****」のように隠し表示をしています。',
     decryptPassword: 'パスワードを入力してください。大文字と小文字は区別されます。',
@@ -33,12 +34,11 @@
     copied: 'クリップボードにコピーしました。',
     copyFailed: 'コピーできませんでした。文章を選択して Ctrl+C でコピーしてください。',
     saved: 'ファイル「{name}」を保存しました（Shift_JIS、改行 CR LF）。',
-    moduleFailed: '暗号ライブラリを読み込めませんでした。',
-    reasonWrongPassword: 'パスワードが違うか、暗号文が変更されています（引用符や編集など）。',
-    reasonNoBlock: '文章の中に暗号文が見つかりません。',
-    reasonDamaged: '暗号文が壊れています。',
-    reasonTooLong: '文章が長すぎます。',
-    reasonOther: '予期しないエラーが発生しました（コード {code}）。',
+    moduleFailed: '理由：暗号ライブラリを読み込めませんでした。ページを開き直してください。',
+    reasonWrongPassword: '理由：パスワードが違うか、暗号文が壊れています。',
+    reasonNoBlock: '理由：文章の中に暗号文が見つかりません。',
+    reasonTooLong: '理由：文章が長すぎます。',
+    reasonOther: '理由：暗号ライブラリがエラー（コード {code}）を返しました。',
   };
   const TITLES = {
     start: 'Lumeric 開始',
@@ -121,16 +121,19 @@
   const state = { step: 'start', task: 'encrypt', result: null, succeeded: false, failure: null, checkSerial: 0 };
 
   function setStatus(text) { el.status.textContent = text; }
-  // The library's description names the character ("U+1F600 (😀)").
-  function unencodableMessage(outcome, where) {
-    const place = where ? where + 'の' + outcome.column + '文字目' : outcome.line + '行目 ' + outcome.column + '文字目';
-    return MSG.unencodable + '［' + place + ': ' + outcome.text + '］';
+  // The exchange rules name the character ("U+1F600 (😀)"); a password's
+  // characters are hidden, so only the place of its text is named.
+  function unencodableMessage(outcome, inPassword) {
+    if (inPassword) return MSG.unencodable + '［パスワード: ' + outcome.text + '］';
+    return MSG.unencodableAt.replace('{line}', outcome.line).replace('{column}', outcome.column)
+      .replace('{character}', outcome.text);
   }
 
   function show(step) {
     state.step = step;
     const [task, page] = step.includes('-') ? step.split('-') : [null, step];
     el.title.textContent = TITLES[step];
+    document.title = TITLES[step];
     for (const section of [el.start, el.text, el.password, el.result, el.finish]) section.hidden = true;
     el.back.hidden = step === 'finish';
     el.next.hidden = step === 'finish';
@@ -207,7 +210,7 @@
     };
     enable(true, outcome.code === CHECK.ok);
     if (outcome.code === CHECK.ok) setStatus(MSG.encryptNext);
-    else if (outcome.code === CHECK.unencodable) setStatus(unencodableMessage(outcome, 'パスワード'));
+    else if (outcome.code === CHECK.unencodable) setStatus(unencodableMessage(outcome, true));
     else setStatus(messages[outcome.code]);
   }
 
@@ -231,9 +234,8 @@
     if (outcome.code === null) return MSG.moduleFailed;
     if (outcome.code === CHECK.unencodable) return unencodableMessage(outcome);
     if (outcome.code === CHECK.textTooLong) return MSG.tooLong;
-    if (outcome.code === LIBRARY.wrongPassword) return MSG.reasonWrongPassword;
+    if (outcome.code === LIBRARY.wrongPassword || outcome.code === LIBRARY.damaged) return MSG.reasonWrongPassword;
     if (outcome.code === LIBRARY.noBlock) return MSG.reasonNoBlock;
-    if (outcome.code === LIBRARY.damaged) return MSG.reasonDamaged;
     if (outcome.code === LIBRARY.tooLong) return MSG.reasonTooLong;
     return MSG.reasonOther.replace('{code}', String(outcome.code));
   }

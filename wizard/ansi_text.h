@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ANSI_TEXT_H
-#define LUMERIC_ANSI_TEXT_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -40,5 +39,3 @@ QString DescribeCharacter(char32_t codePoint);
 // The box form of code-page-932 bytes (CR LF becomes LF); a byte that is
 // not valid code page 932 shows as U+FFFD.
 QString AnsiToBox(const QByteArray& ansi);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_DECRYPT_PAGE2_H
-#define LUMERIC_DECRYPT_PAGE2_H
+#pragma once
 
 #include "text_entry_page.h"
 
@@ -15,5 +14,3 @@ public:
 protected:
     void CheckText() override;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_DECRYPT_PAGE3_H
-#define LUMERIC_DECRYPT_PAGE3_H
+#pragma once
 
 #include "wizard_page.h"
 
@@ -24,5 +23,3 @@ public:
 private:
     QLineEdit* m_pPassword;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_DESKTOP_SERVICES_H
-#define LUMERIC_DESKTOP_SERVICES_H
+#pragma once
 
 #include <QPointer>
 #include <QString>
@@ -28,5 +27,3 @@ public:
 private:
     QPointer<CHelpWindow> m_pHelpWindow;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ENCRYPT_PAGE1_H
-#define LUMERIC_ENCRYPT_PAGE1_H
+#pragma once
 
 #include "decrypt_page2.h"
 #include "decrypt_page3.h"
@@ -42,5 +41,3 @@ private:
     QRadioButton* m_pEncrypt;
     QRadioButton* m_pDecrypt;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ENCRYPT_PAGE2_H
-#define LUMERIC_ENCRYPT_PAGE2_H
+#pragma once
 
 #include "text_entry_page.h"
 
@@ -14,5 +13,3 @@ public:
 protected:
     void CheckText() override;
 };
-
-#endif

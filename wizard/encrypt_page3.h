@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ENCRYPT_PAGE3_H
-#define LUMERIC_ENCRYPT_PAGE3_H
+#pragma once
 
 #include "wizard_page.h"
 
@@ -30,5 +29,3 @@ private:
     QLineEdit* m_pPassword;
     QLineEdit* m_pPasswordAgain;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ENCRYPT_PAGE4_H
-#define LUMERIC_ENCRYPT_PAGE4_H
+#pragma once
 
 #include "result_page.h"
 
@@ -12,5 +11,3 @@ public:
 protected:
     const QByteArray& SheetResult() const override;
 };
-
-#endif

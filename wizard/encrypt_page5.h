@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ENCRYPT_PAGE5_H
-#define LUMERIC_ENCRYPT_PAGE5_H
+#pragma once
 
 #include "wizard_page.h"
 
@@ -22,5 +21,3 @@ private:
     void AddCredit(QGridLayout* grid, int row, const QString& logo, const QString& name,
                    const QString& credit, const QString& address);
 };
-
-#endif

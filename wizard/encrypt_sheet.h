@@ -1,5 +1,4 @@
-#ifndef LUMERIC_ENCRYPT_SHEET_H
-#define LUMERIC_ENCRYPT_SHEET_H
+#pragma once
 
 #include "desktop_services.h"
 #include "encrypt_page1.h"
@@ -87,5 +86,3 @@ private:
     QPushButton* m_pCancel;
     QPushButton* m_pHelp;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_FAILURE_REASON_H
-#define LUMERIC_FAILURE_REASON_H
+#pragma once
 
 #include <QString>
 
@@ -7,5 +6,3 @@
 // the latest library call, given its result code (library_call.h), in words
 // that tell the user what to correct.
 QString FailureReason(int code);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_HELP_WINDOW_H
-#define LUMERIC_HELP_WINDOW_H
+#pragma once
 
 #include <QUrl>
 #include <QWidget>
@@ -28,5 +27,3 @@ protected:
 private:
     QTextBrowser* m_pBrowser;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_LIBRARY_CALL_H
-#define LUMERIC_LIBRARY_CALL_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -21,5 +20,3 @@ int TextEncryptOnce(const QString& libraryPath, const QByteArray& text, QByteArr
 
 int TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
                     QByteArray password, QByteArray* pResult);
-
-#endif

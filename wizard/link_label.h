@@ -1,5 +1,4 @@
-#ifndef LUMERIC_LINK_LABEL_H
-#define LUMERIC_LINK_LABEL_H
+#pragma once
 
 #include <QLabel>
 
@@ -19,5 +18,3 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
-
-#endif

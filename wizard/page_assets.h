@@ -1,5 +1,4 @@
-#ifndef LUMERIC_PAGE_ASSETS_H
-#define LUMERIC_PAGE_ASSETS_H
+#pragma once
 
 #include <QString>
 
@@ -14,5 +13,3 @@ inline const QString kDecryptBanner = QStringLiteral(":/lumeric/banner_decrypt.p
 // character, which the masked box hides.
 inline const QString kUnencodableText =
     QStringLiteral("Shift_JISで表せない文字が含まれています。その文字を削除してください。");
-
-#endif

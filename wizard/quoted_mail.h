@@ -1,5 +1,4 @@
-#ifndef LUMERIC_QUOTED_MAIL_H
-#define LUMERIC_QUOTED_MAIL_H
+#pragma once
 
 #include <QByteArray>
 
@@ -10,5 +9,3 @@
 // text (code page 932) with the quote prefix of its header line taken off
 // every line that carries it, or nothing when the header is not quoted.
 std::optional<QByteArray> UnquotedCipherText(const QByteArray& cipherText);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_RESULT_PAGE_H
-#define LUMERIC_RESULT_PAGE_H
+#pragma once
 
 #include "wizard_page.h"
 
@@ -42,5 +41,3 @@ private:
     QPushButton* m_pCopy;
     QPushButton* m_pSave;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_SECRET_TEXT_H
-#define LUMERIC_SECRET_TEXT_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -16,5 +15,3 @@ void WipeBytes(QByteArray& bytes);
 // (null removes it).
 using WipeObserver = void (*)(const void* p, qsizetype size);
 void SetWipeObserver(WipeObserver observer);
-
-#endif

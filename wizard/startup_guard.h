@@ -1,5 +1,4 @@
-#ifndef LUMERIC_STARTUP_GUARD_H
-#define LUMERIC_STARTUP_GUARD_H
+#pragma once
 
 #include <QList>
 #include <QString>
@@ -30,5 +29,3 @@ private:
     static inline QList<SHeldMessage> s_held;
     static inline QtMessageHandler s_previous = nullptr;
 };
-
-#endif

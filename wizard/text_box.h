@@ -1,5 +1,4 @@
-#ifndef LUMERIC_TEXT_BOX_H
-#define LUMERIC_TEXT_BOX_H
+#pragma once
 
 #include <QPlainTextEdit>
 
@@ -13,5 +12,3 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-#endif

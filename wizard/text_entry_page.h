@@ -1,5 +1,4 @@
-#ifndef LUMERIC_TEXT_ENTRY_PAGE_H
-#define LUMERIC_TEXT_ENTRY_PAGE_H
+#pragma once
 
 #include "wizard_page.h"
 
@@ -31,5 +30,3 @@ private:
 
     QPlainTextEdit* m_pBox;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_TEXT_FILE_H
-#define LUMERIC_TEXT_FILE_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -36,5 +35,3 @@ STextFileRead ReadTextFile(const QString& path);
 // device or a FIFO, reached directly or through a symbolic link, is never
 // replaced by a regular file. A folder is refused.
 bool WriteTextFile(const QString& path, const QByteArray& bytes);
-
-#endif

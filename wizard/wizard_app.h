@@ -1,5 +1,4 @@
-#ifndef LUMERIC_WIZARD_APP_H
-#define LUMERIC_WIZARD_APP_H
+#pragma once
 
 #include <QApplication>
 
@@ -22,5 +21,3 @@ private:
     static int s_argc;
     static char* s_argv[];
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_WIZARD_BUTTONS_H
-#define LUMERIC_WIZARD_BUTTONS_H
+#pragma once
 
 // The wizard buttons a page can ask its sheet to enable, combined with |.
 // The values are those of the property-sheet wizards this program follows.
@@ -8,5 +7,3 @@ enum : int {
     PSWIZB_NEXT = 2,
     PSWIZB_FINISH = 4
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_WIZARD_PAGE_H
-#define LUMERIC_WIZARD_PAGE_H
+#pragma once
 
 #include <QString>
 #include <QWidget>
@@ -61,5 +60,3 @@ private:
     bool m_bActivatedBefore = false;
     bool m_bBoxesWritten = false;
 };
-
-#endif

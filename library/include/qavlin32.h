@@ -17,8 +17,7 @@
  * The library keeps no state between calls apart from the random source of
  * the key functions. The text functions may run on several threads at once.
  */
-#ifndef QAVLIN32_H
-#define QAVLIN32_H
+#pragma once
 
 #if defined(_WIN32) && !defined(_WIN64)
 #  define QAVLIN_STDCALL __stdcall
@@ -183,5 +182,3 @@ QAVLIN_API int QAVLIN_CDECL GetDecryptKeyC(char *outSharedKey, const char *encry
 #ifdef __cplusplus
 }
 #endif
-
-#endif /* QAVLIN32_H */

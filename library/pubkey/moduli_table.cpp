@@ -1,5 +1,7 @@
 #include "pubkey/moduli_table.h"
 
+namespace qavlin {
+
 // Most entries are the smallest safe prime above 2^size; the 96 and 384
 // entries lie further above it (the 384 one has 388 bits).
 constexpr SModulusEntry kModuli[kModulusCount] = {
@@ -50,3 +52,5 @@ const char* ModulusDecimal(int keyBits)
         if (entry.nKeyBits == keyBits) return entry.pszDecimal;
     return nullptr;
 }
+
+}  // namespace qavlin

@@ -19,11 +19,11 @@ constexpr int kGeneratorDraws = 50;
 // no more are kept. Hex digits are printable: filtering them straight from
 // the text after the header gives the same digits as filtering the armour's
 // printable body.
-constexpr std::size_t kMaxStreamHexDigits = 4 * (4 + kMaxStreamDigits);
+constexpr std::size_t kMaxStreamHexDigits = 4 * (4 + qavlin::kMaxStreamDigits);
 
 // hex <- the hex digits after the first header of that kind in the input;
 // false when the input holds no such header.
-bool ReadStreamHex(CByteString& hex, const char* input, EStreamHeader header)
+bool ReadStreamHex(CByteString& hex, const char* input, qavlin::EStreamHeader header)
 {
     const char* body = CStreamArmor().FindAfterHeader(input, header);
     if (body == nullptr) return false;
@@ -34,7 +34,7 @@ bool ReadStreamHex(CByteString& hex, const char* input, EStreamHeader header)
 bool PasswordUsable(const char* password)
 {
     const std::size_t length = std::strlen(password);
-    return length > 0 && length <= CPublicKeySystem::kMaxPasswordLength;
+    return length > 0 && length <= QAVLIN_MAX_KEY_PASSWORD_LENGTH;
 }
 
 // Overwrites a secret number (a private exponent or a shared value) once it
@@ -70,11 +70,11 @@ CPublicKeySystem::CPublicKeySystem() : m_nKeyBits(kDefaultKeyBits) {}
 
 CPublicKeySystem::~CPublicKeySystem() = default;
 
-void CPublicKeySystem::SetKeyBits(int keyBits) { m_nKeyBits = TableKeyBits(keyBits); }
+void CPublicKeySystem::SetKeyBits(int keyBits) { m_nKeyBits = qavlin::TableKeyBits(keyBits); }
 
 CLargeInt CPublicKeySystem::GetModulus() const
 {
-    const char* decimal = ModulusDecimal(m_nKeyBits);
+    const char* decimal = qavlin::ModulusDecimal(m_nKeyBits);
     return decimal ? CLargeInt(decimal) : CLargeInt();
 }
 
@@ -127,9 +127,9 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     Forget(x);
 
     CByteString content;
-    WriteStreamNumber(content, g);
-    WriteStreamNumber(content, y);
-    WriteStreamNumber(content, p);
+    qavlin::WriteStreamNumber(content, g);
+    qavlin::WriteStreamNumber(content, y);
+    qavlin::WriteStreamNumber(content, p);
     WritePublicKeyStream(content);
     m_strResult = m_strStream;
     return QAVLIN_OK;
@@ -139,9 +139,9 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
 {
     m_strStream.Clear();
     CByteString hex;
-    if (!ReadStreamHex(hex, publicKeyStream, HEADER_PUBLIC_KEY)) return QAVLIN_ERR_NO_PUBLIC_KEY;
+    if (!ReadStreamHex(hex, publicKeyStream, qavlin::kHeaderPublicKey)) return QAVLIN_ERR_NO_PUBLIC_KEY;
     CLargeInt g, y, p;
-    if (!ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!qavlin::ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Below 5 the exponent range [2, p - 2] is empty.
     if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
@@ -160,14 +160,14 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
         if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
         Forget(s);
     }
-    m_strSharedKey = ToSharedKeyText(s);
+    m_strSharedKey = qavlin::ToSharedKeyText(s);
     Forget(s);
 
     CByteString content;
-    WriteStreamNumber(content, g);
-    WriteStreamNumber(content, c);
-    WriteStreamNumber(content, CLargeInt());
-    WriteStreamNumber(content, p);
+    qavlin::WriteStreamNumber(content, g);
+    qavlin::WriteStreamNumber(content, c);
+    qavlin::WriteStreamNumber(content, CLargeInt());
+    qavlin::WriteStreamNumber(content, p);
     WriteEncryptionKeyStream(content);
     m_strResult = m_strStream;
     return QAVLIN_OK;
@@ -178,15 +178,15 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     m_strSharedKey.Clear();
     if (!PasswordUsable(password)) return QAVLIN_ERR_BAD_PASSWORD;
     CByteString hex;
-    if (!ReadStreamHex(hex, encryptionKeyStream, HEADER_ENCRYPTION_KEY)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
+    if (!ReadStreamHex(hex, encryptionKeyStream, qavlin::kHeaderEncryptionKey)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
-    if (!ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!qavlin::ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
     if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = PowMod(c, x, p);
     Forget(x);
-    m_strSharedKey = ToSharedKeyText(s);
+    m_strSharedKey = qavlin::ToSharedKeyText(s);
     Forget(s);
     return QAVLIN_OK;
 }

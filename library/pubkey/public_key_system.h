@@ -9,9 +9,6 @@
 // the random source. One object serves one call of the C interface.
 class CPublicKeySystem : public CKeyStreamWriter {
 public:
-    // Longest password whose number and weights fit CLargeInt.
-    static constexpr int kMaxPasswordLength = 681;
-
     CPublicKeySystem();
     ~CPublicKeySystem() override;
 
@@ -19,17 +16,21 @@ public:
     void SetKeyBits(int keyBits);
 
     // Makes the public-key stream g, y = g^x mod p, p of the password into
-    // Result(). Returns 0, 701 (no generator, or a size without a modulus)
-    // or 705 (empty password, or longer than kMaxPasswordLength).
+    // Result(). Returns QAVLIN_OK, QAVLIN_ERR_NO_GENERATOR (no generator, or
+    // a size without a modulus) or QAVLIN_ERR_BAD_PASSWORD (empty, or longer
+    // than QAVLIN_MAX_KEY_PASSWORD_LENGTH, beyond which the password's
+    // number and weights no longer fit CLargeInt).
     int MakePublicKey(const char* password);
     // Reads the first public-key stream in the text, draws k and makes the
     // encryption-key stream g, c = g^k mod p, 0, p into Result() and the
-    // shared-key text of y^k mod p into SharedKey(). Returns 0, 702 or 704.
+    // shared-key text of y^k mod p into SharedKey(). Returns QAVLIN_OK,
+    // QAVLIN_ERR_NO_PUBLIC_KEY or QAVLIN_ERR_BAD_KEY_NUMBER.
     int MakeEncryptKey(const char* publicKeyStream);
     // Reads the first encryption-key stream in the text and recovers the
-    // shared-key text c^x mod p of the password into SharedKey(). Returns 0,
-    // 703, 704 or 705. A wrong password is not detected: it gives 0 and
-    // another text.
+    // shared-key text c^x mod p of the password into SharedKey(). Returns
+    // QAVLIN_OK, QAVLIN_ERR_NO_ENCRYPTION_KEY, QAVLIN_ERR_BAD_KEY_NUMBER or
+    // QAVLIN_ERR_BAD_PASSWORD. A wrong password is not detected: it gives
+    // QAVLIN_OK and another text.
     int GetDecryptKey(const char* encryptionKeyStream, const char* password);
 
     const CByteString& Result() const { return m_strResult; }

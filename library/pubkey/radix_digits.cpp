@@ -6,17 +6,21 @@
 #include "largeint/large_int_limbs.h"
 #include "pubkey/stream_number.h"
 
+namespace qavlin {
+
 template <int Radix>
 void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, char (*digitChar)(int))
 {
     if (n.GetSign() <= 0 || n.HasErrorMarker()) return;
     // No number of the key system has more digits than a stream number may.
     std::uint32_t digits[kMaxStreamDigits];
-    const int count = qavlin::LargeIntToDigits<Radix>(digits, kMaxStreamDigits, n);
+    const int count = LargeIntToDigits<Radix>(digits, kMaxStreamDigits, n);
     for (int i = 0; i < count; ++i) out.Append(digitChar(static_cast<int>(digits[i])));
     // n may be a shared secret.
-    qavlin::SecureZero(digits, sizeof digits);
+    SecureZero(digits, sizeof digits);
 }
 
 template void AppendDigitsLeastFirst<16>(CByteString&, const CLargeInt&, char (*)(int));
 template void AppendDigitsLeastFirst<94>(CByteString&, const CLargeInt&, char (*)(int));
+
+}  // namespace qavlin

@@ -2,6 +2,8 @@
 
 #include "pubkey/radix_digits.h"
 
+namespace qavlin {
+
 namespace {
 char SharedKeyChar(int d) { return static_cast<char>(32 + d); }
 }  // namespace
@@ -12,3 +14,5 @@ CByteString ToSharedKeyText(const CLargeInt& s)
     AppendDigitsLeastFirst<94>(text, s, SharedKeyChar);
     return text;
 }
+
+}  // namespace qavlin

@@ -6,6 +6,8 @@
 #include "largeint/pow_mod.h"
 #include "pubkey/radix_digits.h"
 
+namespace qavlin {
+
 namespace {
 
 constexpr int kCountChars = 4;
@@ -67,7 +69,6 @@ CLargeInt ReadStreamNumber(const CByteString& text, int& pos)
     for (int i = 0; i < kCountChars; ++i) count = count * 16 + HexDigitValue(field[i]);
     if (count > kMaxStreamDigits || length - pos - kCountChars < count) return Fail(pos);
 
-    // The digits stand least significant first.
     const char* hexDigits = field + kCountChars;
     std::uint32_t digits[kMaxStreamDigits];
     for (int i = 0; i < count; ++i) digits[i] = static_cast<std::uint32_t>(HexDigitValue(hexDigits[i]));
@@ -95,3 +96,5 @@ bool ReadEncryptKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& c, 
     if (pos >= 0) p = ReadStreamNumber(text, pos);
     return pos >= 0 && g > 1 && c > 1 && p > 1 && FitsResultWidth(p);
 }
+
+}  // namespace qavlin

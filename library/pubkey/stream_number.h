@@ -3,6 +3,8 @@
 #include "common/byte_string.h"
 #include "largeint/large_int.h"
 
+namespace qavlin {
+
 // Numbers inside the key streams: a four-digit hexadecimal count, most
 // significant first, then that many hexadecimal digits of the value, least
 // significant first. Zero is "0000". Numbers follow each other directly.
@@ -34,3 +36,5 @@ bool ReadPublicKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& y, C
 // than kMaxResultNumberDigits. z is not tested.
 bool ReadEncryptKeyNumbers(const CByteString& text, CLargeInt& g, CLargeInt& c, CLargeInt& z,
                            CLargeInt& p);
+
+}  // namespace qavlin

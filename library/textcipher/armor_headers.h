@@ -1,10 +1,12 @@
 #pragma once
 
+namespace qavlin {
+
 // The three stream kinds, by the number their header has in CStreamArmor.
 enum EStreamHeader {
-    HEADER_PUBLIC_KEY = 1,
-    HEADER_ENCRYPTION_KEY = 2,
-    HEADER_TEXT_ENCRYPTION = 3,
+    kHeaderPublicKey = 1,
+    kHeaderEncryptionKey = 2,
+    kHeaderTextEncryption = 3,
 };
 
 // Written forms (line breaks between the parts); the reader form of each
@@ -19,3 +21,5 @@ inline constexpr const char* kTextEncryptionLine = "/*TEXT-ENCRYPTION-SYSTEM-MER
 inline constexpr const char* kRule = "----------------------------";
 inline constexpr const char* kMakerLine = "PROVIDED-BY-TESSELWORKS";
 inline constexpr const char* kWebAddress = "https://qavlin.example.org/";
+
+}  // namespace qavlin

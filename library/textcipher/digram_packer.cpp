@@ -91,8 +91,10 @@ void CDigramPacker::ChooseDictionary(std::uint16_t* table)
         rowUsed[m_pInput[i]] = true;
     }
 
-    // Ascending v, row by row; compared in double precision exactly as peers
-    // do: at L = 4000 the bound is 7.0 and a pair needs 8 occurrences.
+    // Ascending v, row by row. The bound is the double-precision product of
+    // L and 0.00175 and the count is compared with it as a double, since that
+    // decides the dictionary and so the ciphertext: at L = 4000 the bound is
+    // exactly 7.0 and a pair needs 8 occurrences.
     const double bound = static_cast<double>(L) * kPairShare;
     for (std::uint32_t row = 0; row < 256 && m_nDictCount < kMaxDictEntries; ++row) {
         if (!rowUsed[row]) continue;

@@ -8,7 +8,7 @@ constexpr std::size_t kCharsPerLine = 40;
 
 void WriteKeyHeader(CByteString& out, const char* kindLine)
 {
-    out.Assign(kKeySystemLine);
+    out.Assign(qavlin::kKeySystemLine);
     out.Append("\r\n");
     out.Append(kindLine);
     out.Append("\r\n");
@@ -21,15 +21,15 @@ CKeyStreamWriter::~CKeyStreamWriter() = default;
 
 void CKeyStreamWriter::WritePublicKeyStream(CByteString& content)
 {
-    WriteKeyHeader(m_strStream, kPublicKeyLine);
+    WriteKeyHeader(m_strStream, qavlin::kPublicKeyLine);
     WritePairs(content);
     m_strStream.Append("\r\n-END-OF-KEY-STREAM-");
-    AppendMakerBlock(m_strStream);
+    qavlin::AppendMakerBlock(m_strStream);
 }
 
 void CKeyStreamWriter::WriteEncryptionKeyStream(CByteString& content)
 {
-    WriteKeyHeader(m_strStream, kEncryptionKeyLine);
+    WriteKeyHeader(m_strStream, qavlin::kEncryptionKeyLine);
     WritePairs(content);
     m_strStream.Append("\r\n");
 }

@@ -3,18 +3,16 @@
 #include <cstring>
 
 #include "common/secure_zero.h"
+#include "qavlin32.h"
 #include "textcipher/logistic_step.h"
 
 namespace {
 
 constexpr std::size_t kTableSize = 1024;
 constexpr std::size_t kPasswordBytes = 50;
-constexpr int kUsedPasswordBytes = 21;
 constexpr int kWarmUpSteps = 21;
 constexpr int kCheckSteps = 200;
 constexpr std::uint32_t kRange = 93;  // '!'..'}'
-constexpr double kTwo32 = 4294967296.0;
-constexpr double kTwoMinus32 = 1.0 / 4294967296.0;
 
 std::uint32_t Base50(const CByteString& p, std::size_t at)
 {
@@ -25,7 +23,7 @@ std::uint32_t Base50(const CByteString& p, std::size_t at)
 }  // namespace
 
 CLogisticShifter::CLogisticShifter()
-    : m_table(kTableSize + 1), m_strPassword(kPasswordBytes + 1), m_dState(0.0), m_nSum(0), m_nPos(0)
+    : m_table(kTableSize + 1), m_password(kPasswordBytes + 1), m_dState(0.0), m_nSum(0), m_nPos(0)
 {
 }
 
@@ -40,26 +38,26 @@ CLogisticShifter::~CLogisticShifter()
 
 void CLogisticShifter::SetPassword(const char* password)
 {
-    std::memset(m_strPassword.Data(), 0, m_strPassword.Size());
-    for (std::size_t i = 0; i < kPasswordBytes && password[i]; ++i) m_strPassword[i] = password[i];
+    std::memset(m_password.Data(), 0, m_password.Size());
+    for (std::size_t i = 0; i < kPasswordBytes && password[i]; ++i) m_password[i] = password[i];
     std::memset(m_table.Data(), 0, m_table.Size());
 
     unsigned char* T = m_table.Data();
     double x = 1.0;
     std::uint32_t b = 0;
-    for (int i = 0; i < kUsedPasswordBytes; ++i) {
-        double t = m_strPassword[i] + 10.0;
+    for (int i = 0; i < QAVLIN_TEXT_PASSWORD_BYTES_USED; ++i) {
+        double t = m_password[i] + 10.0;
         t = 1.0 / t;
         t = t * x;
-        t = t * kTwo32;
-        double d = static_cast<std::uint32_t>(t) * kTwoMinus32;
+        t = t * qavlin::kTwo32;
+        double d = static_cast<std::uint32_t>(t) * qavlin::kTwoMinus32;
         for (int k = 0; k < kWarmUpSteps; ++k) {
-            d = LogisticStep(d);
-            b = (b + LogisticTop(d)) % kTableSize;
+            d = qavlin::LogisticStep(d);
+            b = (b + qavlin::LogisticTop(d)) % kTableSize;
         }
         for (std::size_t j = 0; j < kTableSize; ++j) {
-            d = LogisticStep(d);
-            b = (b + LogisticTop(d)) % kTableSize;
+            d = qavlin::LogisticStep(d);
+            b = (b + qavlin::LogisticTop(d)) % kTableSize;
             T[j] = static_cast<unsigned char>((T[j] + b) % kRange);
         }
         x = d;
@@ -75,8 +73,8 @@ void CLogisticShifter::MakeCheckString()
     std::uint32_t s = 0;
     double x = m_dState;
     for (int i = 0; i < kCheckSteps; ++i) {
-        x = LogisticStep(x);
-        a = (a + LogisticTop(x)) % kTableSize;
+        x = qavlin::LogisticStep(x);
+        a = (a + qavlin::LogisticTop(x)) % kTableSize;
         s += m_table[(a + s) % kTableSize];
         Q[i % kCheckLength] = (Q[i % kCheckLength] + s) % kRange;
     }
@@ -90,8 +88,8 @@ void CLogisticShifter::MakeCheckString()
 
 std::uint32_t CLogisticShifter::NextShift(double& x, std::uint32_t& a, std::uint32_t& b) const
 {
-    x = LogisticStep(x);
-    a = (a + LogisticTop(x)) % kTableSize;
+    x = qavlin::LogisticStep(x);
+    a = (a + qavlin::LogisticTop(x)) % kTableSize;
     b = (b + m_table[(a + b) % kTableSize]) % kTableSize;
     return b % kRange;
 }

@@ -30,7 +30,7 @@ protected:
     CByteString m_strCheck;
     CByteString m_strCipher;
     CByteString m_strPrefix;
-    CByteBuffer m_strPassword;
+    CByteBuffer m_password;  // the password's first 50 bytes, zero-filled
     double m_dState;
     std::uint32_t m_nSum;
     std::uint32_t m_nPos;

@@ -1,10 +1,12 @@
 #include "textcipher/logistic_step.h"
 
+namespace qavlin {
+
 namespace {
-// The one value of r for which the state stays below 2^32 and peers agree.
+// The growth rate r of the map. Below 4 it keeps the state below 2^32; its
+// exact double value is part of the format, since every key stream and so
+// every ciphertext follows from it.
 constexpr double kR = 3.999999898;
-constexpr double kTwo32 = 4294967296.0;
-constexpr double kTwoMinus32 = 1.0 / 4294967296.0;
 }  // namespace
 
 double LogisticStep(double x)
@@ -16,3 +18,5 @@ double LogisticStep(double x)
     const std::uint32_t next = static_cast<std::uint32_t>(t);
     return next * kTwoMinus32;
 }
+
+}  // namespace qavlin

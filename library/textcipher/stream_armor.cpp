@@ -2,11 +2,11 @@
 
 CStreamArmor::CStreamArmor()
 {
-    m_headers[HEADER_PUBLIC_KEY].Assign(kKeySystemLine);
-    m_headers[HEADER_PUBLIC_KEY].Append(kPublicKeyLine);
-    m_headers[HEADER_ENCRYPTION_KEY].Assign(kKeySystemLine);
-    m_headers[HEADER_ENCRYPTION_KEY].Append(kEncryptionKeyLine);
-    m_headers[HEADER_TEXT_ENCRYPTION].Assign(kTextEncryptionLine);
+    m_headers[qavlin::kHeaderPublicKey].Assign(qavlin::kKeySystemLine);
+    m_headers[qavlin::kHeaderPublicKey].Append(qavlin::kPublicKeyLine);
+    m_headers[qavlin::kHeaderEncryptionKey].Assign(qavlin::kKeySystemLine);
+    m_headers[qavlin::kHeaderEncryptionKey].Append(qavlin::kEncryptionKeyLine);
+    m_headers[qavlin::kHeaderTextEncryption].Assign(qavlin::kTextEncryptionLine);
 }
 
 CStreamArmor::~CStreamArmor() = default;
@@ -35,7 +35,7 @@ void CStreamArmor::FilterHex(CByteString& out, const char* input, std::size_t ma
 
 const char* CStreamArmor::FindAfterHeader(const char* input, int number) const
 {
-    if (number < HEADER_PUBLIC_KEY || number > HEADER_TEXT_ENCRYPTION) return nullptr;
+    if (number < qavlin::kHeaderPublicKey || number > qavlin::kHeaderTextEncryption) return nullptr;
     const char* header = m_headers[number].CStr();
     const std::size_t length = m_headers[number].Length();
     if (length == 0 || length > kMaxHeaderLength) return nullptr;

@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kLineWidth = 60;
 }
 
-CTextArmorWriter::CTextArmorWriter() : m_strHeader(kTextEncryptionLine) {}
+CTextArmorWriter::CTextArmorWriter() : m_strHeader(qavlin::kTextEncryptionLine) {}
 
 CTextArmorWriter::~CTextArmorWriter() = default;
 
@@ -22,6 +22,6 @@ void CTextArmorWriter::WriteArmor(CByteString& payload) const
         out.Append(payload.CStr() + at, kLineWidth);
         out.Append("\r\n");
     }
-    AppendMakerBlock(out);
+    qavlin::AppendMakerBlock(out);
     payload = out;
 }

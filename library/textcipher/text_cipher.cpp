@@ -44,7 +44,7 @@ int CTextCipher::Decrypt(const char* armouredText, const char* password)
     // a longer count is refused by Unpack, so characters beyond that length
     // never decide a result and a long pasted text is not copied.
     CByteString payload;
-    if (!CStreamArmor().ExtractAfterHeader(payload, armouredText, HEADER_TEXT_ENCRYPTION,
+    if (!CStreamArmor().ExtractAfterHeader(payload, armouredText, qavlin::kHeaderTextEncryption,
                                            kHeadLength + kMaxPackedLength - 1))
         return QAVLIN_ERR_NO_CIPHERTEXT;
     if (!CheckMatches(payload)) return QAVLIN_ERR_WRONG_PASSWORD;

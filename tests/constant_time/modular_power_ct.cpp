@@ -26,7 +26,7 @@ using qavlin::Limb;
 bool SamePowerWithSecretExponent(int keyBits, Limb pattern)
 {
     Limb m[qavlin::kMaxLimbs];
-    const int nm = qavlin::MagnitudeToLimbs(m, CLargeInt(ModulusDecimal(keyBits)));
+    const int nm = qavlin::MagnitudeToLimbs(m, CLargeInt(qavlin::ModulusDecimal(keyBits)));
     // Base p - 2; exponent: the pattern over every limb of p, the top limb
     // cut to p's top bits, so the exponent has p's bit length.
     Limb base[qavlin::kMaxLimbs];

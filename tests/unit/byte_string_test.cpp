@@ -12,6 +12,13 @@ namespace {
 
 using qavlin_test::WipeLog;
 
+// One change to a string and the content it must leave.
+struct Change {
+    const char* what;
+    std::function<void(CByteString&)> change;
+    std::string expected;
+};
+
 TEST(ByteBuffer, StartsZeroFilledAndNeverEmpty)
 {
     const CByteBuffer none(0);
@@ -41,11 +48,7 @@ TEST(ByteBuffer, CopiesOwnTheirBytes)
 
 TEST(ByteString, ZeroByteNeverEnters)
 {
-    const struct {
-        const char* what;
-        std::function<void(CByteString&)> change;
-        std::string expected;
-    } cases[] = {
+    const Change cases[] = {
         {"append a zero character", [](CByteString& s) { s.Append('\0'); }, "ab"},
         {"prepend a zero character", [](CByteString& s) { s.Prepend('\0'); }, "ab"},
         {"append a run with a zero inside", [](CByteString& s) { s.Append("cd\0ef", 5); }, "abcd"},
@@ -93,11 +96,7 @@ TEST(ByteString, GrowsOneCharacterAtATime)
 // changes, whether or not the string must grow for it.
 TEST(ByteString, TakesAPointerIntoItself)
 {
-    const struct {
-        const char* what;
-        std::function<void(CByteString&)> change;
-        std::string expected;
-    } cases[] = {
+    const Change cases[] = {
         {"append itself", [](CByteString& s) { s.Append(s.CStr()); }, "abcdefabcdef"},
         {"append its tail", [](CByteString& s) { s.Append(s.CStr() + 2); }, "abcdefcdef"},
         {"append part of itself", [](CByteString& s) { s.Append(s.CStr() + 1, 3); }, "abcdefbcd"},

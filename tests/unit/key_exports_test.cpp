@@ -242,7 +242,7 @@ TEST(KeyExports, HandMadeStreamsWithinRange)
     }
 }
 
-class KeyArmor : public CKeyStreamWriter {
+class KeyArmour : public CKeyStreamWriter {
 public:
     std::size_t PublicSize(std::size_t contentLength)
     {
@@ -260,9 +260,9 @@ public:
 
 TEST(KeyExports, BufferSizesHoldTheLongestResults)
 {
-    KeyArmor armor;
-    EXPECT_EQ(armor.PublicSize(QAVLIN_PUBLIC_KEY_CONTENT_MAX), static_cast<std::size_t>(QAVLIN_PUBLIC_KEY_STREAM_SIZE));
-    EXPECT_EQ(armor.EncryptionSize(QAVLIN_ENCRYPTION_KEY_CONTENT_MAX),
+    KeyArmour armour;
+    EXPECT_EQ(armour.PublicSize(QAVLIN_PUBLIC_KEY_CONTENT_MAX), static_cast<std::size_t>(QAVLIN_PUBLIC_KEY_STREAM_SIZE));
+    EXPECT_EQ(armour.EncryptionSize(QAVLIN_ENCRYPTION_KEY_CONTENT_MAX),
               static_cast<std::size_t>(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE));
 
     // The widest accepted g and p: 257 hex digits each; c and the shared

@@ -22,7 +22,7 @@ using largeint_test::ToMpz;
 using qavlin_test::EngineExponent;
 
 // The 1024 entry of the key system's moduli table, 1025 bits.
-const char* const kModulus1024 = ModulusDecimal(1024);
+const char* const kModulus1024 = qavlin::ModulusDecimal(1024);
 
 mpz_class GmpPowMod(const mpz_class& a, const mpz_class& e, const mpz_class& m)
 {

@@ -31,10 +31,10 @@ const Row kRows[] = {
 
 TEST(ModuliTable, EveryEntryIsASafePrimeOfItsRowsWidth)
 {
-    ASSERT_EQ(std::size(kRows), static_cast<std::size_t>(kModulusCount));
+    ASSERT_EQ(std::size(kRows), static_cast<std::size_t>(qavlin::kModulusCount));
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.size);
-        const char* text = ModulusDecimal(row.size);
+        const char* text = qavlin::ModulusDecimal(row.size);
         ASSERT_NE(text, nullptr);
         const mpz_class p(text);
         EXPECT_EQ(mpz_sizeinbase(p.get_mpz_t(), 2), static_cast<std::size_t>(row.bits));
@@ -53,25 +53,25 @@ TEST(ModuliTable, GreatestLengthsOfStreamsAndSharedKey)
     // public or sender's value of p - 1, and p itself.
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.size);
-        const mpz_class p(ModulusDecimal(row.size));
+        const mpz_class p(qavlin::ModulusDecimal(row.size));
         const CLargeInt g(std::string(static_cast<std::size_t>(row.size * 5 / 17), '9').c_str());
         const CLargeInt top = FromMpz(p - 1);
         const CLargeInt modulus = FromMpz(p);
 
         CByteString publicContent;
-        WriteStreamNumber(publicContent, g);
-        WriteStreamNumber(publicContent, top);
-        WriteStreamNumber(publicContent, modulus);
+        qavlin::WriteStreamNumber(publicContent, g);
+        qavlin::WriteStreamNumber(publicContent, top);
+        qavlin::WriteStreamNumber(publicContent, modulus);
         EXPECT_EQ(publicContent.Length(), static_cast<std::size_t>(row.publicContent));
 
         CByteString encryptionContent;
-        WriteStreamNumber(encryptionContent, g);
-        WriteStreamNumber(encryptionContent, top);
-        WriteStreamNumber(encryptionContent, CLargeInt());
-        WriteStreamNumber(encryptionContent, modulus);
+        qavlin::WriteStreamNumber(encryptionContent, g);
+        qavlin::WriteStreamNumber(encryptionContent, top);
+        qavlin::WriteStreamNumber(encryptionContent, CLargeInt());
+        qavlin::WriteStreamNumber(encryptionContent, modulus);
         EXPECT_EQ(encryptionContent.Length(), static_cast<std::size_t>(row.encryptionContent));
 
-        EXPECT_EQ(ToSharedKeyText(top).Length(), static_cast<std::size_t>(row.sharedKey));
+        EXPECT_EQ(qavlin::ToSharedKeyText(top).Length(), static_cast<std::size_t>(row.sharedKey));
     }
 }
 
@@ -82,9 +82,9 @@ TEST(ModuliTable, RequestsSelectTheSmallestSizeNotBelowThem)
         {129, 192}, {193, 256}, {257, 384}, {385, 512}, {513, 768}, {600, 768}, {769, 1024},
         {1024, 1024}, {1025, 1025}, {INT32_MAX, INT32_MAX},
     };
-    for (const auto& c : cases) EXPECT_EQ(TableKeyBits(c.requested), c.selected) << c.requested;
-    EXPECT_EQ(ModulusDecimal(1025), nullptr);
-    EXPECT_EQ(ModulusDecimal(100), nullptr);
+    for (const auto& c : cases) EXPECT_EQ(qavlin::TableKeyBits(c.requested), c.selected) << c.requested;
+    EXPECT_EQ(qavlin::ModulusDecimal(1025), nullptr);
+    EXPECT_EQ(qavlin::ModulusDecimal(100), nullptr);
 }
 
 }  // namespace

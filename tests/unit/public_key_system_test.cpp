@@ -66,7 +66,7 @@ bool CandidatePasses(std::int64_t second, int keyBits, mpz_class* candidate = nu
 {
     ScriptedClock clock({second});
     const mpz_class g = ToMpz(RandomDecimal(keyBits * 5 / 17));
-    const mpz_class p(ModulusDecimal(keyBits));
+    const mpz_class p(qavlin::ModulusDecimal(keyBits));
     const mpz_class q = (p - 1) / 2;
     mpz_class r1, r2;
     mpz_powm_ui(r1.get_mpz_t(), g.get_mpz_t(), 2, p.get_mpz_t());
@@ -92,7 +92,7 @@ TEST(PublicKeySystem, PasswordNumberReadsBytesAsSignedLowByteFirst)
         EXPECT_EQ(CPublicKeySystem::PasswordToNumber(c.password.c_str()), c.number) << c.number;
     // The longest passwords reach the capacity of CLargeInt from both sides.
     for (char fill : {'\x7f', '\x80', '\x01'}) {
-        const std::string longest(CPublicKeySystem::kMaxPasswordLength, fill);
+        const std::string longest(QAVLIN_MAX_KEY_PASSWORD_LENGTH, fill);
         EXPECT_EQ(ToMpz(CPublicKeySystem::PasswordToNumber(longest.c_str())), PasswordNumber(longest));
     }
 }
@@ -117,7 +117,7 @@ TEST(PublicKeySystem, RoundTripAtEverySizeForEveryKindOfPassword)
             const auto pub = StreamNumbers(k.publicKey, 3);
             const mpz_class& g = pub[0];
             const mpz_class& p = pub[2];
-            EXPECT_EQ(p, mpz_class(ModulusDecimal(size)));
+            EXPECT_EQ(p, mpz_class(qavlin::ModulusDecimal(size)));
             const mpz_class e = EngineExponent(PasswordNumber(pw.bytes));
             mpz_class y;
             mpz_powm(y.get_mpz_t(), g.get_mpz_t(), e.get_mpz_t(), p.get_mpz_t());
@@ -141,7 +141,7 @@ TEST(PublicKeySystem, RoundTripAtEverySizeForEveryKindOfPassword)
 TEST(PublicKeySystem, TheLongestPasswordMakesAKey)
 {
     ScriptedClock clock({1700000000});
-    const std::string password(CPublicKeySystem::kMaxPasswordLength, '\xfe');
+    const std::string password(QAVLIN_MAX_KEY_PASSWORD_LENGTH, '\xfe');
     const KeyExchange k = Exchange(64, password);
     EXPECT_EQ(Recover(k.encryptionKey, password), k.senderKey);
     const auto pub = StreamNumbers(k.publicKey, 3);
@@ -167,7 +167,7 @@ TEST(PublicKeySystem, OneClockSecondGivesOnePublicKeyButFreshSenderSecrets)
 TEST(PublicKeySystem, GeneratorSearchOutcomes)
 {
     const int bits = 64;
-    const CLargeInt p(ModulusDecimal(bits));
+    const CLargeInt p(qavlin::ModulusDecimal(bits));
     const std::vector<std::int64_t> passing = Seconds(1700000000, true, bits, 1);
     const std::vector<std::int64_t> failing = Seconds(1700000000, false, bits, 2);
     mpz_class passCandidate, lastFailing;

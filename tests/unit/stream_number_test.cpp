@@ -17,7 +17,7 @@ namespace {
 std::string Write(const CLargeInt& n)
 {
     CByteString out;
-    WriteStreamNumber(out, n);
+    qavlin::WriteStreamNumber(out, n);
     return out.CStr();
 }
 
@@ -29,7 +29,7 @@ struct Read {
 Read ReadAt(const std::string& text, int pos = 0)
 {
     const CByteString s(text.c_str());
-    const CLargeInt v = ReadStreamNumber(s, pos);
+    const CLargeInt v = qavlin::ReadStreamNumber(s, pos);
     return {ToMpz(v), pos};
 }
 
@@ -79,12 +79,12 @@ TEST(StreamNumber, ReadsFromTheGivenPositionAndAdvances)
     const std::string text = "00012" "0002FF" "0000" "00044321";
     int pos = 0;
     const CByteString s(text.c_str());
-    EXPECT_EQ(ReadStreamNumber(s, pos), 2);
+    EXPECT_EQ(qavlin::ReadStreamNumber(s, pos), 2);
     EXPECT_EQ(pos, 5);
-    EXPECT_EQ(ReadStreamNumber(s, pos), 255);
-    EXPECT_EQ(ReadStreamNumber(s, pos), 0);
+    EXPECT_EQ(qavlin::ReadStreamNumber(s, pos), 255);
+    EXPECT_EQ(qavlin::ReadStreamNumber(s, pos), 0);
     EXPECT_EQ(pos, 15);
-    EXPECT_EQ(ReadStreamNumber(s, pos), 4660);
+    EXPECT_EQ(qavlin::ReadStreamNumber(s, pos), 4660);
     EXPECT_EQ(pos, static_cast<int>(text.size()));
 }
 
@@ -142,11 +142,11 @@ TEST(StreamNumber, PublicKeyNumbers)
     };
     for (const auto& c : cases) {
         CLargeInt g, y, p;
-        EXPECT_EQ(ReadPublicKeyNumbers(CByteString(c.content.c_str()), g, y, p), c.ok)
+        EXPECT_EQ(qavlin::ReadPublicKeyNumbers(CByteString(c.content.c_str()), g, y, p), c.ok)
             << c.content.substr(0, 40);
     }
     CLargeInt g, y, p;
-    ASSERT_TRUE(ReadPublicKeyNumbers(CByteString("00012" "00013" "00015"), g, y, p));
+    ASSERT_TRUE(qavlin::ReadPublicKeyNumbers(CByteString("00012" "00013" "00015"), g, y, p));
     EXPECT_EQ(g, 2);
     EXPECT_EQ(y, 3);
     EXPECT_EQ(p, 5);
@@ -168,7 +168,7 @@ TEST(StreamNumber, EncryptionKeyNumbersLeaveTheThirdUntested)
     };
     for (const auto& c : cases) {
         CLargeInt g, cc, z, p;
-        EXPECT_EQ(ReadEncryptKeyNumbers(CByteString(c.content.c_str()), g, cc, z, p), c.ok)
+        EXPECT_EQ(qavlin::ReadEncryptKeyNumbers(CByteString(c.content.c_str()), g, cc, z, p), c.ok)
             << c.content.substr(0, 40);
     }
 }
@@ -179,9 +179,9 @@ TEST(SharedKeyText, Base94LeastSignificantFirst)
         {CLargeInt(0), ""}, {CLargeInt(-5), ""}, {CLargeInt(1), "!"}, {CLargeInt(93), "}"},
         {CLargeInt(94), " !"}, {CLargeInt(16961), "Iv!"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToSharedKeyText(c.value).CStr(), c.text) << c.value.GetText();
+    for (const auto& c : cases) EXPECT_EQ(qavlin::ToSharedKeyText(c.value).CStr(), c.text) << c.value.GetText();
     for (const mpz_class& v : AwkwardValues())
-        EXPECT_EQ(ToSharedKeyText(FromMpz(v)).CStr(), qavlin_test::SharedKeyText(v)) << v;
+        EXPECT_EQ(qavlin::ToSharedKeyText(FromMpz(v)).CStr(), qavlin_test::SharedKeyText(v)) << v;
 }
 
 }  // namespace

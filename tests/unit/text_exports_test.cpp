@@ -231,8 +231,9 @@ TEST(TextExports, WrongPasswordLeavesBuffersUntouched)
 
 TEST(TextExports, HonoursPositionAndSumOffsets)
 {
-    // Encryption always writes zero offsets; a peer may write others, and
-    // the reader starts its key stream from the shifted values.
+    // Encryption always writes zero offsets; other writers of the format may
+    // write others, and the reader starts its key stream from the shifted
+    // values.
     const std::string packed = "$?Q*F$+M'+13";  // the packed form of "abc"
     for (unsigned pos : {0u, 1u, 49u, 50u, 2499u})
         for (unsigned sum : {0u, 7u, 1234u}) {

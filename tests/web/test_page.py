@@ -179,7 +179,34 @@ def qavlin(binary, args, data, password):
     return done.stdout
 
 
+WATCH_MODULE_MEMORY = """
+    window.moduleMemories = [];
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = function (...args) {
+      return instantiate.apply(this, args).then((instance) => {
+        for (const value of Object.values(instance.exports))
+          if (value instanceof WebAssembly.Memory) window.moduleMemories.push(value);
+        return instance;
+      });
+    };"""
+
+# How often each secret occurs in the memory of the module instances that
+# the page made since WATCH_MODULE_MEMORY.
+COUNT_IN_MODULE_MEMORY = """
+    const secrets = arguments[0].map((s) => new Uint8Array(s));
+    const found = secrets.map(() => 0);
+    for (const memory of window.moduleMemories) {
+      const bytes = new Uint8Array(memory.buffer);
+      secrets.forEach((secret, k) => {
+        for (let i = bytes.indexOf(secret[0]); i >= 0; i = bytes.indexOf(secret[0], i + 1))
+          if (secret.every((b, j) => bytes[i + j] === b)) found[k]++;
+      });
+    }
+    return [window.moduleMemories.length, window.moduleMemories.every((m) => m.buffer.byteLength > 0), found];"""
+
+
 def test_encrypt_in_page_decrypt_with_qavlin(page, binary, shots, width):
+    page.driver.execute_script(WATCH_MODULE_MEMORY)
     page.goto_text('encrypt')
     page.screenshot(shots, 'web-%s-encrypt-1-text' % width)
     page.set_text('text-box', JAPANESE)
@@ -204,6 +231,11 @@ def test_encrypt_in_page_decrypt_with_qavlin(page, binary, shots, width):
     check(name.endswith('.txt'), 'the download is not a .txt file: ' + name)
     check(b'\r\n' in saved and saved.replace(b'\r\n', b'').find(b'\n') < 0, 'the saved block has no CR LF line breaks')
     check(saved.decode('ascii').replace('\r\n', '\n') == block, 'the saved block differs from the one shown')
+    # Every call ran in an instance of its own, zeroed once its result was out.
+    secrets = [list(PASSWORD.encode('ascii')), list(JAPANESE.split('\n')[0].encode('utf-8')), list(saved[60:90])]
+    instances, readable, found = page.driver.execute_script(COUNT_IN_MODULE_MEMORY, secrets)
+    check(instances >= 3 and readable, 'the module instances were not seen (%d)' % instances)
+    check(found == [0, 0, 0], 'the module memory still holds the password, text or block: %s' % found)
     decrypted = qavlin(binary, ['decrypt'], saved, PASSWORD).decode('utf-8')
     check(decrypted.rstrip('\n') == JAPANESE, 'qavlin decrypted the page\'s block to %r' % decrypted)
     # Encryption is deterministic: the page's block is qavlin's block.
@@ -255,13 +287,26 @@ def test_decrypt_qavlin_blocks(page, binary, shots, width):
     check(page.result().rstrip('\n') == JAPANESE, 'a block quoted with "> " did not decrypt: %r' % (page.failure(),))
 
 
+def test_copy_and_paste(page):
+    page.run('encrypt', JAPANESE, PASSWORD)
+    page.el('copy').click()
+    page.wait_status('クリップボードにコピーしました。')
+    page.goto_text('decrypt')
+    page.el('text-box').send_keys(Keys.CONTROL, 'v')
+    page.wait_for(lambda: page.el('text-box').get_attribute('value').startswith('/*TEXT-ENCRYPTION'),
+                  'Ctrl+V did not paste the copied block')
+    page.el('next').click()
+    page.el('password').send_keys(PASSWORD, Keys.ENTER)
+    page.wait_for(lambda: page.result().rstrip('\n') == JAPANESE, 'the copied block did not decrypt')
+
+
 def test_refusals(page, binary, shots, width):
     block = qavlin(binary, ['encrypt'], JAPANESE.encode('utf-8'), PASSWORD).decode('ascii')
 
     page.run('decrypt', block, PASSWORD + 'x')
     description, reason = page.failure()
     check(description == '復号化に失敗しました。もう一度やり直してください。', 'wrong password: ' + description)
-    check('パスワードが違う' in reason, 'wrong password gave the reason ' + reason)
+    check(reason == '理由：パスワードが違うか、暗号文が壊れています。', 'wrong password gave the reason ' + reason)
     check(not page.el('result-box').is_displayed() and not page.el('save').is_displayed(),
           'a failed decryption still shows the result field or the save button')
     page.screenshot(shots, 'web-%s-decrypt-4-wrong-password' % width)
@@ -273,7 +318,7 @@ def test_refusals(page, binary, shots, width):
     page.wait_for(lambda: page.result().rstrip('\n') == JAPANESE, 'the corrected password did not decrypt')
 
     page.run('decrypt', '暗号文のないメールです。\n', PASSWORD)
-    check('暗号文が見つかりません' in page.failure()[1], 'no block gave the reason ' + page.failure()[1])
+    check(page.failure()[1] == '理由：文章の中に暗号文が見つかりません。', 'no block gave the reason ' + page.failure()[1])
     page.screenshot(shots, 'web-%s-decrypt-4-no-block' % width)
 
     page.goto_text('encrypt')
@@ -287,7 +332,7 @@ def test_refusals(page, binary, shots, width):
 
     page.set_text('text-box', '今日は\n晴れ 😀 です')
     page.wait_status('U+1F600')
-    check('2行目 4文字目' in page.status() and 'Shift_JISで表せない文字' in page.status(),
+    check(page.status() == '2行目4文字目のU+1F600 (😀)はShift_JISで表せません。その文字を削除してください。',
           'the emoji was not named with its place: ' + page.status())
     check(not page.next_enabled(), 'an emoji left Next enabled')
     page.screenshot(shots, 'web-%s-encrypt-1-emoji' % width)
@@ -370,6 +415,22 @@ def test_nothing_requested_or_stored(page):
     check(errors == [], 'the console reported %s' % errors)
 
 
+def test_leaving_clears(page):
+    fields = 'return ["text-box","password","password-again","result-box"].map(i => document.getElementById(i).value)'
+    # The page clears its fields as it is left (pagehide), before a browser
+    # keeps it in its back-forward cache or saves its form fields.
+    page.run('decrypt', LUMERIC_BLOCK.decode('ascii'), PASSWORD)
+    page.driver.execute_script('window.dispatchEvent(new PageTransitionEvent("pagehide", {persisted: true}))')
+    check(page.driver.execute_script(fields) == ['', '', '', ''], 'leaving the page left its fields filled')
+    # Run last: leaving and coming back adds a history entry.
+    page.run('decrypt', LUMERIC_BLOCK.decode('ascii'), PASSWORD)
+    page.driver.get('about:blank')
+    page.driver.back()
+    page.wait_for(lambda: page.title() == 'Lumeric 開始', 'coming back did not show the start step')
+    left = page.driver.execute_script(fields)
+    check(left == ['', '', '', ''], 'coming back to the page showed %s' % left)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('page')
@@ -388,9 +449,11 @@ def main():
                 ('encrypt in the page, decrypt with qavlin',
                  lambda: test_encrypt_in_page_decrypt_with_qavlin(page, binary, args.screenshots, width)),
                 ('decrypt qavlin blocks', lambda: test_decrypt_qavlin_blocks(page, binary, args.screenshots, width)),
+                ('copy and paste', lambda: test_copy_and_paste(page)),
                 ('refusals', lambda: test_refusals(page, binary, args.screenshots, width)),
                 ('files', lambda: test_files(page, binary, args.screenshots, width, work)),
                 ('nothing requested or stored', lambda: test_nothing_requested_or_stored(page)),
+                ('leaving clears', lambda: test_leaving_clears(page)),
             ]
             for name, test in tests:
                 try:

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_TESTS_WIZARD_FIXTURE_H
-#define LUMERIC_TESTS_WIZARD_FIXTURE_H
+#pragma once
 
 #include "desktop_services.h"
 #include "encrypt_sheet.h"
@@ -67,5 +66,3 @@ protected:
     std::unique_ptr<CEncryptSheet> m_pSheet;
     CRecordingDesktop* m_pDesktop = nullptr;
 };
-
-#endif
