@@ -33,6 +33,16 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
+    // Encrypts the empty text and stops on the result page.
+    void StartOnAResultPage()
+    {
+        Start();
+        ChooseBranch(false);
+        Click("next");
+        Type("password", QStringLiteral("pw"));
+        Type("passwordAgain", QStringLiteral("pw"));
+        Click("next");
+    }
     QPlainTextEdit* Box() const
     {
         return Page()->findChild<QPlainTextEdit*>(QStringLiteral("textBox"));
@@ -195,12 +205,7 @@ TEST_F(FilePages, SavedCiphertextOpensAndDecryptsInTheOtherBranch)
 // a device behind a symbolic link is never replaced by a regular file.
 TEST_F(FilePages, SaveKeepsLinksFifosAndFoldersWhatTheyAre)
 {
-    Start();
-    ChooseBranch(false);
-    Click("next");
-    Type("password", QStringLiteral("pw"));
-    Type("passwordAgain", QStringLiteral("pw"));
-    Click("next");
+    StartOnAResultPage();
     const QByteArray cipherText = m_pSheet->m_strCipherText;
     auto save = [this](const QString& path) {
         m_pDesktop->m_strSaveAnswer = path;
@@ -255,12 +260,7 @@ TEST_F(FilePages, SaveKeepsLinksFifosAndFoldersWhatTheyAre)
 // earlier one said.
 TEST_F(FilePages, TheBottomLineTellsTheLatestSave)
 {
-    Start();
-    ChooseBranch(false);
-    Click("next");
-    Type("password", QStringLiteral("pw"));
-    Type("passwordAgain", QStringLiteral("pw"));
-    Click("next");
+    StartOnAResultPage();
     m_pDesktop->m_strSaveAnswer.clear();
     Click("save");
     EXPECT_EQ(Status(), QStringLiteral("「次へ」ボタンを押して、完了処理を行います。"));

@@ -25,7 +25,8 @@ namespace {
 
 class CDriver {
 public:
-    explicit CDriver(const QString& folder) : m_dir(folder) {}
+    // Absolute, since the Open dialog's picture is taken from another folder.
+    explicit CDriver(const QString& folder) : m_dir(QDir(folder).absolutePath()) {}
 
     bool Shoot(QWidget* window, const char* name)
     {
