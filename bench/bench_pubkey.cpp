@@ -2,11 +2,13 @@
 // Benchmark, with the random source's clock held on one second so that
 // every call draws the same numbers and does the same work, and then GMP
 // doing the same modular exponentiations on the same numbers in the same
-// run. The counter `gmp_ratio` is the export's time per call over GMP's
-// time for those exponentiations:
+// run. The counter `gmp_ratio` is the export's time per call over the time
+// of GMP's mpz_powm for those exponentiations, `sec_ratio` the same over
+// GMP's constant-time mpz_powm_sec:
 //   MakePublicKey:  g^2, g^q (the generator test, once: repeated candidates
 //                   within one second are not tested again) and y = g^x;
-//   MakeEncryptKey: y^k and c = g^k;
+//   MakeEncryptKey: y^k and c = g^k, k drawn like the export's secret,
+//                   uniformly from [2, p - 2];
 //   GetDecryptKey:  c^x.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -17,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "largeint/random_decimal.h"
 #include "largeint/random_source.h"
 #include "pubkey/public_key_system.h"
 #include "pubkey/stream_number.h"
@@ -87,15 +88,21 @@ double GmpSeconds(F f)
     return elapsed / static_cast<double>(n);
 }
 
+// One modular power by GMP: the plain one or the constant-time one.
+using PowmFunction = void (*)(mpz_ptr, mpz_srcptr, mpz_srcptr, mpz_srcptr);
+
 template <class Ours, class Gmp>
 void RunAgainstGmp(benchmark::State& state, Ours ours, Gmp gmp)
 {
     const double start = CpuSeconds();
     for (auto _ : state) ours();
     const double oursSeconds = (CpuSeconds() - start) / static_cast<double>(state.iterations());
-    const double gmpSeconds = GmpSeconds(gmp);
+    const double gmpSeconds = GmpSeconds([&] { gmp(&mpz_powm); });
+    const double secSeconds = GmpSeconds([&] { gmp(&mpz_powm_sec); });
     state.counters["gmp_us"] = gmpSeconds * 1e6;
     state.counters["gmp_ratio"] = oursSeconds / gmpSeconds;
+    state.counters["sec_us"] = secSeconds * 1e6;
+    state.counters["sec_ratio"] = oursSeconds / secSeconds;
 }
 
 // The streams of one exchange at a key size, made with the clock held.
@@ -127,10 +134,10 @@ void BM_MakePublicKey(benchmark::State& state)
     std::vector<char> out(QAVLIN_PUBLIC_KEY_STREAM_SIZE);
     RunAgainstGmp(
         state, [&] { benchmark::DoNotOptimize(MakePublicKeyC(out.data(), bits, kPassword, 0)); },
-        [&] {
-            mpz_powm(r.get(), g.get(), two.get(), p.get());
-            mpz_powm(r.get(), g.get(), q.get(), p.get());
-            mpz_powm(r.get(), g.get(), x.get(), p.get());
+        [&](PowmFunction powm) {
+            powm(r.get(), g.get(), two.get(), p.get());
+            powm(r.get(), g.get(), q.get(), p.get());
+            powm(r.get(), g.get(), x.get(), p.get());
             benchmark::ClobberMemory();
         });
 }
@@ -139,19 +146,24 @@ void BM_MakeEncryptKey(benchmark::State& state)
 {
     Exchange ex(static_cast<int>(state.range(0)));
     const std::vector<CLargeInt> pub = Numbers(ex.publicKey, qavlin::kHeaderPublicKey);
-    const std::vector<CLargeInt> enc = Numbers(ex.encryptionKey, qavlin::kHeaderEncryptionKey);
-    Mpz g(pub[0]), y(pub[1]), p(pub[3]), c(enc[1]), k(RandomDecimal(42) % pub[3]), r;
-    mpz_powm(r.get(), g.get(), k.get(), p.get());
-    Check(mpz_cmp(r.get(), c.get()) == 0, "c");
+    Mpz g(pub[0]), y(pub[1]), p(pub[3]), k, r;
+    // k in [2, p - 2], from a seeded generator.
+    gmp_randstate_t random;
+    gmp_randinit_default(random);
+    gmp_randseed_ui(random, 15);
+    mpz_sub_ui(r.get(), p.get(), 3);
+    mpz_urandomm(k.get(), random, r.get());
+    mpz_add_ui(k.get(), k.get(), 2);
+    gmp_randclear(random);
     RunAgainstGmp(
         state,
         [&] {
             benchmark::DoNotOptimize(
                 MakeEncryptKeyC(ex.stream.data(), ex.key.data(), 0, ex.publicKey.c_str(), 0));
         },
-        [&] {
-            mpz_powm(r.get(), y.get(), k.get(), p.get());
-            mpz_powm(r.get(), g.get(), k.get(), p.get());
+        [&](PowmFunction powm) {
+            powm(r.get(), y.get(), k.get(), p.get());
+            powm(r.get(), g.get(), k.get(), p.get());
             benchmark::ClobberMemory();
         });
 }
@@ -167,8 +179,8 @@ void BM_GetDecryptKey(benchmark::State& state)
             benchmark::DoNotOptimize(
                 GetDecryptKeyC(ex.key.data(), ex.encryptionKey.c_str(), kPassword, 0, 0));
         },
-        [&] {
-            mpz_powm(r.get(), c.get(), x.get(), p.get());
+        [&](PowmFunction powm) {
+            powm(r.get(), c.get(), x.get(), p.get());
             benchmark::ClobberMemory();
         });
 }

@@ -11,9 +11,15 @@
 
 namespace {
 
-// Options that only some commands take; -o, --password-file and --raw apply
-// to all.
-enum OptionSet : unsigned { kNoMoreOptions = 0, kBitsOption = 1, kSharedKeyOutOption = 2 };
+// Options that only some commands take; -o, --password-file, --raw and -q
+// apply to all.
+enum OptionSet : unsigned {
+    kNoMoreOptions = 0,
+    kBitsOption = 1,
+    kSharedKeyOutOption = 2,
+    kSplitOption = 4,
+    kAllOption = 8,
+};
 
 struct Command {
     std::string_view name;  // its words, separated by single spaces
@@ -23,8 +29,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"encrypt", true, kNoMoreOptions, RunEncrypt},
-    Command{"decrypt", true, kNoMoreOptions, RunDecrypt},
+    Command{"encrypt", true, kSplitOption, RunEncrypt},
+    Command{"decrypt", true, kAllOption, RunDecrypt},
     Command{"key public", false, kBitsOption, RunKeyPublic},
     Command{"key exchange", true, kSharedKeyOutOption, RunKeyExchange},
     Command{"key recover", true, kNoMoreOptions, RunKeyRecover},
@@ -46,6 +52,8 @@ void CheckOptions(const Command& command, const CommandLine& line)
     };
     if (line.bits && !(command.options & kBitsOption)) refuse("--bits");
     if (line.sharedKeyOut && !(command.options & kSharedKeyOutOption)) refuse("--shared-key-out");
+    if (line.split && !(command.options & kSplitOption)) refuse("--split");
+    if (line.all && !(command.options & kAllOption)) refuse("--all");
 }
 
 // "key" alone, or with an unknown second word: name the choices.
@@ -73,7 +81,13 @@ void RunCommand(const CommandLine& line)
         if (operands > (command.takesFile ? 1u : 0u))
             throw CliError(ExitStatus::Usage, "too many arguments for '" + std::string(command.name) + "'");
         CheckOptions(command, line);
-        command.run(line, operands == 1 ? std::optional(line.words.back()) : std::nullopt);
+        const std::optional<std::string> file = operands == 1 ? std::optional(line.words.back()) : std::nullopt;
+        // Standard input can carry the text or the password, not both.
+        if (line.passwordFile == "-" && command.takesFile && (!file || *file == "-"))
+            throw CliError(ExitStatus::Usage,
+                           "--password-file - reads the password from standard input, which already carries the "
+                           "input; name the input FILE");
+        command.run(line, file);
         return;
     }
     UnknownCommand(line.words.front());

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array kExitStatuses{
     ExitStatusRow{ExitStatus::Ok, "success"},
     ExitStatusRow{ExitStatus::Usage, "usage error: unknown command or option, missing or extra argument"},
-    ExitStatusRow{ExitStatus::File, "a file, standard input or standard output cannot be read or written"},
-    ExitStatusRow{ExitStatus::WrongPassword, "wrong password"},
+    ExitStatusRow{ExitStatus::File, "a file or standard stream cannot be read or written, or is over 64 MiB"},
+    ExitStatusRow{ExitStatus::WrongPassword, "wrong password, or the ciphertext was changed"},
     ExitStatusRow{ExitStatus::NoCiphertext, "no ciphertext or key stream of the needed kind in the input"},
     ExitStatusRow{ExitStatus::Damaged, "the ciphertext or key stream is damaged"},
     ExitStatusRow{ExitStatus::TextRejected, "the text cannot be encrypted, or the decrypted text cannot be shown"},
@@ -34,10 +34,16 @@ std::string Format(const char* format, auto... args)
 
 std::span<const ExitStatusRow> ExitStatusTable() { return kExitStatuses; }
 
+void Warn(bool quiet, const std::string& message)
+{
+    if (!quiet) std::fprintf(stderr, "qavlin: warning: %s\n", message.c_str());
+}
+
 CliError LibraryFailure(int result)
 {
     switch (result) {
-    case QAVLIN_ERR_WRONG_PASSWORD: return {ExitStatus::WrongPassword, "wrong password"};
+    case QAVLIN_ERR_WRONG_PASSWORD:
+        return {ExitStatus::WrongPassword, "wrong password, or the block was changed (quote marks, edits)"};
     case QAVLIN_ERR_NO_CIPHERTEXT: return {ExitStatus::NoCiphertext, "no ciphertext found in the input"};
     case QAVLIN_ERR_TEXT_TOO_LONG:
         return {ExitStatus::TextRejected,

@@ -39,6 +39,9 @@ private:
     ExitStatus m_status;
 };
 
+// A warning on standard error, one line, unless quiet.
+void Warn(bool quiet, const std::string& message);
+
 // The failure a result code of the library stands for.
 CliError LibraryFailure(int result);
 

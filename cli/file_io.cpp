@@ -5,16 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "errors.h"
+#include "file_descriptor.h"
 
 using exchange::SecureBytes;
 
 namespace {
-
-bool IsStandardStream(const std::optional<std::string>& path) { return !path || *path == "-"; }
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -23,96 +20,77 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
     throw CliError(ExitStatus::File, what + ": " + std::strerror(error));
 }
 
-// Closes the descriptor it was given, unless it is a standard stream.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd > STDERR_FILENO) close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-    // Closes now and reports whether the data reached the file.
-    int Close()
-    {
-        const int rc = close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
-
-int OpenForReading(const std::string& path)
+int OpenForReading(const std::optional<std::string>& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail("cannot read " + Quoted(path), errno);
+    if (IsStandardStream(path)) return STDIN_FILENO;
+    const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail("cannot read " + Quoted(*path), errno);
     return fd;
 }
 
-// Appends what read() gives to out until end of file, or until stop returns
-// true for the bytes read so far.
-template <class Stop>
-void ReadUntil(int fd, const std::string& name, SecureBytes& out, Stop stop)
+std::string NameOf(const std::optional<std::string>& path)
 {
-    char chunk[4096];
+    return IsStandardStream(path) ? "standard input" : Quoted(*path);
+}
+
+// Appends what read() gives to out until end of file, until out holds limit
+// bytes, or until stop returns true for the bytes just read. Returns whether
+// the limit was reached.
+template <class Stop>
+bool ReadUntil(int fd, const std::string& name, SecureBytes& out, std::size_t limit, Stop stop)
+{
+    char chunk[65536];
+    bool full = false;
     for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
+        const std::size_t want = std::min(sizeof chunk, limit - out.size());
+        if (want == 0) {
+            full = true;
+            break;
+        }
+        const ssize_t n = read(fd, chunk, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Fail("cannot read " + name, errno);
         if (n == 0) break;
         out.insert(out.end(), chunk, chunk + n);
-        if (stop(out)) break;
+        if (stop(std::string_view(chunk, static_cast<std::size_t>(n)))) break;
     }
     explicit_bzero(chunk, sizeof chunk);
+    return full;
 }
 
 }  // namespace
 
-SecureBytes ReadInput(const std::optional<std::string>& path)
+bool IsStandardStream(const std::optional<std::string>& path) { return !path || *path == "-"; }
+
+Input ReadInput(const std::optional<std::string>& path, std::size_t limit)
 {
-    SecureBytes content;
-    if (IsStandardStream(path)) {
-        if (isatty(STDIN_FILENO))
-            std::fputs("qavlin: reading from the terminal; end the input with Ctrl-D on a line of its own\n", stderr);
-        ReadUntil(STDIN_FILENO, "standard input", content, [](const SecureBytes&) { return false; });
-    } else {
-        FileDescriptor file(OpenForReading(*path));
-        ReadUntil(file.Get(), Quoted(*path), content, [](const SecureBytes&) { return false; });
+    if (IsStandardStream(path) && isatty(STDIN_FILENO))
+        std::fputs("qavlin: reading from the terminal; end the input with Ctrl-D on a line of its own\n", stderr);
+    FileDescriptor file(OpenForReading(path));
+    Input input;
+    // One byte beyond the limit tells a text of exactly the limit from a
+    // longer one.
+    if (ReadUntil(file.Get(), NameOf(path), input.bytes, limit + 1, [](std::string_view) { return false; })) {
+        input.bytes.resize(limit);
+        input.cutShort = true;
     }
-    return content;
+    return input;
 }
 
 SecureBytes ReadFirstLine(const std::string& path)
 {
+    const std::optional<std::string> source = path;
+    FileDescriptor file(OpenForReading(source));
     SecureBytes content;
-    FileDescriptor file(OpenForReading(path));
-    ReadUntil(file.Get(), Quoted(path), content,
-              [](const SecureBytes& sofar) { return std::find(sofar.begin(), sofar.end(), '\n') != sofar.end(); });
+    // Only the bytes just read can hold the line break: linear, however the
+    // file arrives.
+    ReadUntil(file.Get(), NameOf(source), content, kMaxPasswordLineBytes + 2,
+              [](std::string_view chunk) { return chunk.find('\n') != std::string_view::npos; });
     content.erase(std::find(content.begin(), content.end(), '\n'), content.end());
     if (!content.empty() && content.back() == '\r') content.pop_back();
+    if (content.size() > kMaxPasswordLineBytes)
+        throw CliError(ExitStatus::Password, "the first line of " + NameOf(source) + " is longer than " +
+                                                 std::to_string(kMaxPasswordLineBytes) +
+                                                 " bytes, longer than any password");
     return content;
-}
-
-void WriteOutput(const std::optional<std::string>& path, std::string_view bytes, FileAccess access)
-{
-    const bool toStdout = IsStandardStream(path);
-    const std::string name = toStdout ? "standard output" : Quoted(*path);
-    const mode_t mode = access == FileAccess::Private ? 0600 : 0666;
-    FileDescriptor file(toStdout ? STDOUT_FILENO : open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-    if (file.Get() < 0) Fail("cannot write " + name, errno);
-    // An existing file keeps its mode on O_TRUNC: narrow it for a secret.
-    if (!toStdout && access == FileAccess::Private && fchmod(file.Get(), 0600) != 0)
-        Fail("cannot protect " + name, errno);
-    while (!bytes.empty()) {
-        const ssize_t n = write(file.Get(), bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail("cannot write " + name, errno);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    // A full disk or a network file system may report the failure only here.
-    if (!toStdout && file.Close() != 0) Fail("cannot write " + name, errno);
 }

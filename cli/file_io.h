@@ -1,29 +1,37 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "secure_bytes.h"
 
-// Reading and writing whole texts. Failures throw CliError with
+// Reading inputs, never more than can matter. Failures throw CliError with
 // ExitStatus::File and a message naming the file and the reason.
 
-// The whole content of the file at path, or of standard input when there is
-// no path or it is "-". A terminal on standard input is told how to end the
-// input.
-exchange::SecureBytes ReadInput(const std::optional<std::string>& path);
+// The most qavlin reads of an input in which it looks for blocks, or of a
+// text to split: far more than any mail or paste, little enough for any
+// machine.
+inline constexpr std::size_t kMaxInputBytes = 64u << 20;
+inline constexpr const char* kMaxInputText = "64 MiB";
 
-// The first line of the file at path, without its line break (LF or CR LF).
-// Reading stops at the first line break.
-exchange::SecureBytes ReadFirstLine(const std::string& path);
+// The longest first line of a password file: longer than any password can
+// be in any encoding (a key password has at most 681 bytes in code page 932).
+inline constexpr std::size_t kMaxPasswordLineBytes = 4096;
 
-// Who may read a file that WriteOutput creates.
-enum class FileAccess {
-    Shared,   // as the umask allows, like any other file
-    Private,  // the owner only: secret keys
+// Whether a path names standard input or output: none, or "-".
+bool IsStandardStream(const std::optional<std::string>& path);
+
+struct Input {
+    exchange::SecureBytes bytes;  // at most the limit asked for
+    bool cutShort = false;        // more followed, left unread
 };
 
-// Writes bytes to the file at path, created or replaced, or to standard
-// output when there is no path or it is "-".
-void WriteOutput(const std::optional<std::string>& path, std::string_view bytes, FileAccess access);
+// The content of the file at path, or of standard input, up to limit bytes.
+// A terminal on standard input is told how to end the input.
+Input ReadInput(const std::optional<std::string>& path, std::size_t limit);
+
+// The first line of the file at path (standard input for "-"), without its
+// line break (LF or CR LF), reading no further than that line. A line of
+// more than kMaxPasswordLineBytes is an error (ExitStatus::Password).
+exchange::SecureBytes ReadFirstLine(const std::string& path);

@@ -1,6 +1,7 @@
 #include "help_text.h"
 
 #include "errors.h"
+#include "file_io.h"
 #include "key_commands.h"
 #include "qavlin32.h"
 
@@ -24,22 +25,42 @@ key recover   recovers the same shared key from the encryption-key stream
               detected: it gives a different key)
 
 The input is the file named, or standard input when it is missing or "-";
-the result goes to standard output. Nothing is written when a command fails.
+decrypt and the key commands find their blocks anywhere in it, and read at
+most )" + std::string(kMaxInputText) + R"(. The result goes to standard output.
 
-Options:
+Options (long options only in full; "--" ends the options):
   -o, --output FILE         write the result to FILE instead of standard output
       --password-file FILE  take the password from the first line of FILE
-                            (without its line break); without this option
-                            the password is asked on the terminal, twice
-                            for encrypt and key public
+                            (without its line break; "-": standard input,
+                            when the text comes from a FILE); without this
+                            option the password is asked on the terminal,
+                            twice for encrypt and key public. Passwords
+                            never go on the command line.
+      --all                 decrypt: decrypt every block of the input, in
+                            order, and join the texts
+      --split               encrypt: write a text longer than one block as
+                            consecutive blocks, cut at line breaks where
+                            possible; decrypt --all joins them again
       --raw                 pass the text and password bytes unchanged: no
                             code-page or line-break conversion either way
       --bits N              key size of key public (default )" + std::to_string(kDefaultKeyBits) + R"(), one of
                             )" + KeySizeList() + R"(
       --shared-key-out FILE where key exchange keeps the shared key; shared
                             keys are written readable by their owner only
+  -q, --quiet               no warnings (a longer password, more blocks)
   -h, --help                show this help
       --version             show the versions of qavlin and the library
+
+Nothing is written when a command fails. Each output goes to a temporary
+file beside it, renamed over it when the whole command has succeeded; an
+existing output survives a full disk or an interruption. Standard output,
+devices, FIFOs and files with several hard links are written in place.
+Both outputs of key exchange appear together or not at all, and must be
+two different files.
+
+When more blocks follow the one decrypt uses, it says so. A block quoted
+in a mail reply ("> " or "| " before its lines) is unquoted and tried
+again when it fails as given.
 
 Texts and passwords are UTF-8. Before use they are converted to Windows
 code page 932 (Shift-JIS), and the text's line breaks (LF, CR LF or a lone

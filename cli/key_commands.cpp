@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "armour_io.h"
 #include "errors.h"
 #include "file_io.h"
+#include "output_file.h"
 #include "password_source.h"
 #include "qavlin32.h"
 
@@ -38,16 +38,13 @@ constexpr std::array kWeakSizes{
     KeySizeWeakness{768, "within reach of a large computing effort; it has been done in research"},
 };
 
-void WarnOfWeakSize(int bits)
+void WarnOfWeakSize(int bits, bool quiet)
 {
     for (const KeySizeWeakness& size : kWeakSizes)
         if (size.bits == bits)
-            std::fprintf(stderr,
-                         "qavlin: warning: %d-bit keys are %s; use 1024 bits (the default) for real secrets\n",
-                         bits, size.weakness);
+            Warn(quiet, std::to_string(bits) + "-bit keys are " + size.weakness +
+                            "; use 1024 bits (the default) for real secrets");
 }
-
-std::string Destination(const std::optional<std::string>& path) { return !path || *path == "-" ? "-" : *path; }
 
 // The shared-key text as a line of a text file; --password-file reads it
 // back unchanged, a leading space included.
@@ -72,7 +69,7 @@ void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
     const int bits = line.bits.value_or(kDefaultKeyBits);
     if (std::find(std::begin(kKeySizes), std::end(kKeySizes), bits) == std::end(kKeySizes))
         throw CliError(ExitStatus::Usage, "--bits must be one of " + KeySizeList());
-    WarnOfWeakSize(bits);
+    WarnOfWeakSize(bits, line.quiet);
 
     std::string stream(QAVLIN_PUBLIC_KEY_STREAM_SIZE, '\0');
     {
@@ -81,41 +78,47 @@ void RunKeyPublic(const CommandLine& line, const std::optional<std::string>&)
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }
     stream.resize(std::strlen(stream.c_str()));
-    WriteArmour(line.outputPath, stream, line.raw);
+    const std::string written = ArmourAsWritten(stream, line.raw);
+    WriteOutputs({{line.outputPath, written, FileAccess::Shared}});
 }
 
 void RunKeyExchange(const CommandLine& line, const std::optional<std::string>& file)
 {
     if (!line.sharedKeyOut)
         throw CliError(ExitStatus::Usage, "'key exchange' needs --shared-key-out FILE to keep the shared key in");
-    if (Destination(line.sharedKeyOut) == Destination(line.outputPath))
-        throw CliError(ExitStatus::Usage, "the shared key and the encryption-key stream must go to different places");
+    RefuseSameTarget(line.sharedKeyOut, "--shared-key-out", line.outputPath, "-o");
 
-    const SecureBytes publicKey = ReadArmouredInput(file);
+    const SecureBytes input = ReadArmouredInput(file);
+    const exchange::Block block =
+        FindNeededBlocks(View(input), exchange::BlockKind::PublicKey, true, line.quiet).front();
+    const SecureBytes publicKey = LibraryInput(BlockText(View(input), block));
     std::string stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, '\0');
     SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
     const int result = MakeEncryptKeyC(stream.data(), sharedKey.data(), 0, publicKey.data(), 0);
     if (result != QAVLIN_OK) throw LibraryFailure(result);
     stream.resize(std::strlen(stream.c_str()));
 
-    // The shared key first: if it cannot be kept, no stream goes out that
-    // would announce a key nobody has.
-    WriteOutput(line.sharedKeyOut, View(AsLine(std::move(sharedKey))), FileAccess::Private);
-    WriteArmour(line.outputPath, stream, line.raw);
+    // Both or neither: a stream without its kept key, or a key without the
+    // stream that announces it, would be useless.
+    const SecureBytes keyLine = AsLine(std::move(sharedKey));
+    const std::string written = ArmourAsWritten(stream, line.raw);
+    WriteOutputs({{line.sharedKeyOut, View(keyLine), FileAccess::Private},
+                  {line.outputPath, written, FileAccess::Shared}});
 }
 
 void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& file)
 {
-    const SecureBytes encryptionKey = ReadArmouredInput(file);
+    const SecureBytes input = ReadArmouredInput(file);
+    // Found before the user is asked for the password.
+    const exchange::Block block =
+        FindNeededBlocks(View(input), exchange::BlockKind::EncryptionKey, true, line.quiet).front();
+    const SecureBytes encryptionKey = LibraryInput(BlockText(View(input), block));
     SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
-    // Recovering with a throw-away password tells whether the input holds
-    // an encryption-key stream, before the user is asked for the password.
-    if (GetDecryptKeyC(sharedKey.data(), encryptionKey.data(), "probe", 0, 0) == QAVLIN_ERR_NO_ENCRYPTION_KEY)
-        throw LibraryFailure(QAVLIN_ERR_NO_ENCRYPTION_KEY);
     {
         const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::Existing);
         const int result = GetDecryptKeyC(sharedKey.data(), encryptionKey.data(), password.data(), 0, 0);
         if (result != QAVLIN_OK) throw LibraryFailure(result);
     }
-    WriteOutput(line.outputPath, View(AsLine(std::move(sharedKey))), FileAccess::Private);
+    const SecureBytes keyLine = AsLine(std::move(sharedKey));
+    WriteOutputs({{line.outputPath, View(keyLine), FileAccess::Private}});
 }

@@ -7,9 +7,11 @@
 #include "commands.h"
 #include "errors.h"
 #include "help_text.h"
+#include "signal_cleanup.h"
 
 int main(int argc, char* argv[])
 {
+    InstallSignalCleanup();
     try {
         const CommandLine line = ParseCommandLine(argc, argv);
         if (line.help) {

@@ -15,15 +15,15 @@ namespace {
 SecureBytes AsGiven(const std::optional<std::string>& passwordFile, PasswordUse use)
 {
     SecureBytes password = passwordFile ? ReadFirstLine(*passwordFile) : ReadHiddenLine("Password: ");
-    if (use == PasswordUse::New) {
-        // Whatever is made under an empty password protects nothing.
-        if (password.empty())
-            throw CliError(ExitStatus::Password,
-                           passwordFile ? "the password is empty: the first line of '" + *passwordFile + "' is empty"
-                                        : "the password is empty");
-        if (!passwordFile && ReadHiddenLine("Repeat password: ") != password)
-            throw CliError(ExitStatus::Password, "the passwords do not match");
-    }
+    // Whatever is made under an empty password protects nothing, and nothing
+    // is ever made under one.
+    if (password.empty())
+        throw CliError(ExitStatus::Password,
+                       passwordFile && *passwordFile != "-"
+                           ? "the password is empty: the first line of '" + *passwordFile + "' is empty"
+                           : "the password is empty");
+    if (use == PasswordUse::New && !passwordFile && ReadHiddenLine("Repeat password: ") != password)
+        throw CliError(ExitStatus::Password, "the passwords do not match");
     return password;
 }
 

@@ -1,6 +1,5 @@
 #include "terminal_prompt.h"
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -9,57 +8,78 @@
 #include <unistd.h>
 
 #include "errors.h"
+#include "signal_cleanup.h"
 
 using exchange::SecureBytes;
 
 namespace {
 
-// The terminal settings to restore when a signal ends the program while echo
-// is off; a signal handler can reach nothing else.
+// The terminal and its two settings, for the stop and continue handlers; a
+// signal handler can reach nothing else.
 int g_terminal = -1;
 termios g_saved{};
+termios g_quiet{};
 
 CliError NoTerminal()
 {
     return {ExitStatus::Password, "no terminal to ask for the password on; use --password-file FILE"};
 }
 
-constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+void Handle(int signal, void (*handler)(int), struct sigaction* previous)
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, previous);
+}
 
-extern "C" void RestoreAndReraise(int signal)
+// Ctrl-Z: the shell gets the terminal back as it was; the stop happens when
+// the handler returns, since the signal is blocked inside it.
+extern "C" void StopWithEchoOn(int)
 {
     tcsetattr(g_terminal, TCSAFLUSH, &g_saved);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+}
+
+// fg: echo goes off again, whatever the shell did to the terminal meanwhile.
+extern "C" void ContinueWithEchoOff(int)
+{
+    Handle(SIGTSTP, StopWithEchoOn, nullptr);
+    tcsetattr(g_terminal, TCSAFLUSH, &g_quiet);
 }
 
 // Echo is off for the lifetime of this object, and comes back however the
-// program leaves: normally, by an exception, or by one of the ending signals.
+// program leaves: normally, by an exception, or by a signal that ends it
+// (signal_cleanup.h); and while the program is stopped by Ctrl-Z.
 class EchoOff {
 public:
     explicit EchoOff(int terminal)
     {
         if (tcgetattr(terminal, &g_saved) != 0) throw NoTerminal();
         g_terminal = terminal;
-        struct sigaction action {};
-        action.sa_handler = RestoreAndReraise;
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &action, &m_previous[i]);
-        termios quiet = g_saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        quiet.c_lflag |= ECHONL;  // the Enter key still moves to the next line
-        tcsetattr(terminal, TCSAFLUSH, &quiet);
+        g_quiet = g_saved;
+        g_quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        g_quiet.c_lflag |= ECHONL;  // the Enter key still moves to the next line
+        RememberTerminal(terminal, g_saved);
+        Handle(SIGTSTP, StopWithEchoOn, &m_previousStop);
+        Handle(SIGCONT, ContinueWithEchoOff, &m_previousContinue);
+        tcsetattr(terminal, TCSAFLUSH, &g_quiet);
     }
     ~EchoOff()
     {
+        sigaction(SIGTSTP, &m_previousStop, nullptr);
+        sigaction(SIGCONT, &m_previousContinue, nullptr);
         tcsetattr(g_terminal, TCSAFLUSH, &g_saved);
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &m_previous[i], nullptr);
+        ForgetTerminal();
         g_terminal = -1;
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
 
 private:
-    std::array<struct sigaction, kEndingSignals.size()> m_previous{};
+    struct sigaction m_previousStop {};
+    struct sigaction m_previousContinue {};
 };
 
 class Terminal {

@@ -120,7 +120,9 @@
   // What the user has entered and what the last call gave back.
   const state = { step: 'start', task: 'encrypt', result: null, succeeded: false, failure: null, checkSerial: 0 };
 
-  function setStatus(text) { el.status.textContent = text; }
+  // The status line is a live region: set only when it changes, so a screen
+  // reader does not repeat it on every keystroke.
+  function setStatus(text) { if (el.status.textContent !== text) el.status.textContent = text; }
   // The exchange rules name the character ("U+1F600 (😀)"); a password's
   // characters are hidden, so only the place of its text is named.
   function unencodableMessage(outcome, inPassword) {

@@ -1,6 +1,7 @@
 #include "largeint/large_int_limbs.h"
 
 #include "common/secure_zero.h"
+#include "largeint/limb_arith.h"
 #include "largeint/radix.h"
 
 namespace qavlin {
@@ -20,6 +21,15 @@ CLargeInt LargeIntFromLimbs(int nSign, Limb* a, int n, int nMarker)
     CLargeInt r = count < 0 ? CLargeInt::Marked(nSign, nMarker) : CLargeInt::FromBase10000(nSign, digits, count);
     SecureZero(digits, sizeof digits);
     return r;
+}
+
+int LargeIntBitLength(const CLargeInt& n)
+{
+    Limb a[kMaxLimbs];
+    const int count = MagnitudeToLimbs(a, n);
+    const int bits = LimbBitLength(a, count);
+    SecureZero(a, sizeof(Limb) * static_cast<std::size_t>(count));
+    return bits;
 }
 
 template <std::uint32_t Radix>

@@ -36,16 +36,15 @@ int LimbBitLength(const Limb* a, int n)
     return n == 0 ? 0 : n * kLimbBits - LimbLeadingZeros(a[n - 1]);
 }
 
+// Sums and differences go through the double-width type, whose carry or
+// borrow compilers keep in the flags (add with carry, subtract with borrow).
 Limb LimbAddN(Limb* r, const Limb* a, const Limb* b, int n)
 {
     Limb carry = 0;
     for (int i = 0; i < n; ++i) {
-        const Limb y = b[i];
-        Limb s = a[i] + carry;
-        carry = static_cast<Limb>(s < carry);
-        s += y;
-        carry += static_cast<Limb>(s < y);
-        r[i] = s;
+        const LimbProduct t = static_cast<LimbProduct>(a[i]) + b[i] + carry;
+        r[i] = Low(t);
+        carry = High(t);
     }
     return carry;
 }
@@ -54,9 +53,9 @@ Limb LimbAdd(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 {
     Limb carry = LimbAddN(r, a, b, nb);
     for (int i = nb; i < na; ++i) {
-        const Limb s = a[i] + carry;
-        carry = static_cast<Limb>(s < carry);
-        r[i] = s;
+        const LimbProduct t = static_cast<LimbProduct>(a[i]) + carry;
+        r[i] = Low(t);
+        carry = High(t);
     }
     return carry;
 }
@@ -65,11 +64,9 @@ Limb LimbSubN(Limb* r, const Limb* a, const Limb* b, int n)
 {
     Limb borrow = 0;
     for (int i = 0; i < n; ++i) {
-        const Limb x = a[i];
-        const Limb y = b[i] + borrow;
-        borrow = static_cast<Limb>(y < borrow);
-        borrow += static_cast<Limb>(x < y);
-        r[i] = x - y;
+        const LimbProduct t = static_cast<LimbProduct>(a[i]) - b[i] - borrow;
+        r[i] = Low(t);
+        borrow = High(t) & 1;
     }
     return borrow;
 }
@@ -78,9 +75,9 @@ Limb LimbSub(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 {
     Limb borrow = LimbSubN(r, a, b, nb);
     for (int i = nb; i < na; ++i) {
-        const Limb x = a[i];
-        r[i] = x - borrow;
-        borrow = static_cast<Limb>(x < borrow);
+        const LimbProduct t = static_cast<LimbProduct>(a[i]) - borrow;
+        r[i] = Low(t);
+        borrow = High(t) & 1;
     }
     return borrow;
 }
@@ -120,27 +117,60 @@ Limb LimbSubMul1(Limb* r, const Limb* a, int n, Limb b)
     return carry;
 }
 
+// The products are summed column by column (product scanning): each column
+// gathers its products in a three-limb accumulator held in registers and
+// stores one limb, instead of a read and a write of the result per product.
+namespace {
+
+// (acc, top) += p, a three-limb sum.
+inline void Accumulate(LimbProduct& acc, Limb& top, LimbProduct p)
+{
+    acc += p;
+    top += static_cast<Limb>(acc < p);
+}
+
+// Stores the low limb of the accumulator and shifts it down one limb.
+inline void NextColumn(Limb& out, LimbProduct& acc, Limb& top)
+{
+    out = Low(acc);
+    acc = (acc >> kLimbBits) | static_cast<LimbProduct>(top) << kLimbBits;
+    top = 0;
+}
+
+}  // namespace
+
 void LimbMul(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 {
-    r[na] = LimbMul1(r, a, na, b[0]);
-    for (int j = 1; j < nb; ++j) r[na + j] = LimbAddMul1(r + j, a, na, b[j]);
+    LimbProduct acc = 0;
+    Limb top = 0;
+    for (int k = 0; k < na + nb - 1; ++k) {
+        const int iLo = k - nb + 1 > 0 ? k - nb + 1 : 0;
+        const int iHi = k < na - 1 ? k : na - 1;
+        for (int i = iLo; i <= iHi; ++i) Accumulate(acc, top, static_cast<LimbProduct>(a[i]) * b[k - i]);
+        NextColumn(r[k], acc, top);
+    }
+    r[na + nb - 1] = Low(acc);
 }
 
 void LimbSquare(Limb* r, const Limb* a, int n)
 {
-    // The cross products a[i] * a[j], i < j, once; doubled; then the squares.
-    for (int k = 0; k < 2 * n; ++k) r[k] = 0;
-    for (int i = 0; i + 1 < n; ++i) r[n + i] = LimbAddMul1(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
-    if (n > 1) r[2 * n - 1] = LimbShiftLeft(r + 1, r + 1, 2 * n - 2, 1);
-    Limb carry = 0;
-    for (int i = 0; i < n; ++i) {
-        const LimbProduct sq = static_cast<LimbProduct>(a[i]) * a[i];
-        LimbProduct t = static_cast<LimbProduct>(r[2 * i]) + Low(sq) + carry;
-        r[2 * i] = Low(t);
-        t = static_cast<LimbProduct>(r[2 * i + 1]) + High(sq) + High(t);
-        r[2 * i + 1] = Low(t);
-        carry = High(t);
+    // Column k: the cross products a[i] * a[k - i], i < k - i, once,
+    // doubled, plus the square a[k / 2]^2 when k is even.
+    LimbProduct acc = 0;
+    Limb top = 0;
+    for (int k = 0; k < 2 * n - 1; ++k) {
+        const int iLo = k - n + 1 > 0 ? k - n + 1 : 0;
+        LimbProduct cross = 0;
+        Limb crossTop = 0;
+        for (int i = iLo; i < k - i; ++i) Accumulate(cross, crossTop, static_cast<LimbProduct>(a[i]) * a[k - i]);
+        crossTop = crossTop << 1 | High(cross) >> (kLimbBits - 1);
+        cross <<= 1;
+        if (k % 2 == 0) Accumulate(cross, crossTop, static_cast<LimbProduct>(a[k / 2]) * a[k / 2]);
+        Accumulate(acc, top, cross);
+        top += crossTop;
+        NextColumn(r[k], acc, top);
     }
+    r[2 * n - 1] = Low(acc);
 }
 
 Limb LimbShiftLeft(Limb* r, const Limb* a, int n, int bits)

@@ -4,6 +4,7 @@
 
 #include "common/secure_zero.h"
 #include "largeint/limb_arith.h"
+#include "largeint/special_modulus.h"
 
 namespace qavlin {
 
@@ -71,6 +72,8 @@ void Square(Limb* r, const Limb* a, const SDivisionForm& f)
 
 void Mul(Limb* r, const Limb* a, const Limb* b, const SMontgomery& f) { MontgomeryMul(r, a, b, f); }
 void Square(Limb* r, const Limb* a, const SMontgomery& f) { MontgomerySquare(r, a, f); }
+void Mul(Limb* r, const Limb* a, const Limb* b, const SSpecialModulus& f) { SpecialModulusMul(r, a, b, f); }
+void Square(Limb* r, const Limb* a, const SSpecialModulus& f) { SpecialModulusSquare(r, a, f); }
 
 // acc = x^e in the form F (n limbs), from x and one in that form: a fixed
 // window from the top, w squarings and one product with the table entry
@@ -120,7 +123,13 @@ void ModularPower(Limb* result, const Limb* base, int nb, const Limb* e, int ne,
     Limb x[kMaxPowerLimbs];
     Limb one[kMaxPowerLimbs];
     const Limb unit = 1;
-    if ((m[0] & 1) != 0 && (nm > 1 || m[0] > 1)) {
+    const SDivisionForm division{m, nm};
+    SSpecialModulus special;
+    if (SpecialModulusPrepare(special, m, nm)) {
+        Remainder(x, base, nb, division);
+        Remainder(one, &unit, 1, division);
+        WindowPower(result, x, one, nm, e, ne, eBits, special);
+    } else if ((m[0] & 1) != 0 && (nm > 1 || m[0] > 1)) {
         SMontgomery mont;
         MontgomeryPrepare(mont, m, nm);
         MontgomeryToForm(x, base, nb, mont);
@@ -128,10 +137,9 @@ void ModularPower(Limb* result, const Limb* base, int nb, const Limb* e, int ne,
         WindowPower(result, x, one, nm, e, ne, eBits, mont);
         MontgomeryFromForm(result, result, mont);
     } else {
-        const SDivisionForm form{m, nm};
-        Remainder(x, base, nb, form);
-        Remainder(one, &unit, 1, form);
-        WindowPower(result, x, one, nm, e, ne, eBits, form);
+        Remainder(x, base, nb, division);
+        Remainder(one, &unit, 1, division);
+        WindowPower(result, x, one, nm, e, ne, eBits, division);
     }
     SecureZero(x, sizeof x);
 }

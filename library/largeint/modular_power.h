@@ -1,6 +1,10 @@
 #pragma once
 // The modular power on limbs, behind PowMod and the fixed-width engine.
 //
+// Moduli 2^k + c with a small c (most of the table's) are reduced by that
+// shape (special_modulus.h), other odd moduli by Montgomery's method
+// (montgomery.h).
+//
 // Timing. For an odd modulus above 1 (every table modulus, and every prime a
 // stream can carry) the power takes the same steps for every exponent of
 // the same bit length: a fixed window of exponent bits, every table entry

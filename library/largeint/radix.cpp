@@ -23,23 +23,29 @@ constexpr std::uint64_t Power(std::uint64_t radix, int exponent)
     return power;
 }
 
-// a = a / Chunk on n limbs, 32 bits at a time so that the divisions are
-// 64-bit ones by a constant, which compilers turn into multiplications.
-// Returns the remainder.
-template <std::uint64_t Chunk>
-std::uint64_t DivideByChunk(Limb* a, int n)
+// a = a / Chunk^P on n limbs in one sweep of P chained divisions by Chunk,
+// 32 bits at a time so that each is a 64-bit division by a constant, which
+// compilers turn into multiplications. Division p takes the quotient bits
+// of division p - 1 as they appear, so the P chains of remainders run side
+// by side instead of one after another. rem[p] receives the remainder of
+// division p: chunk p of the digits.
+template <std::uint64_t Chunk, int P>
+void DivideByChunks(Limb* a, int n, std::uint64_t (&rem)[P])
 {
-    std::uint64_t rem = 0;
+    for (int p = 0; p < P; ++p) rem[p] = 0;
     for (int i = n - 1; i >= 0; --i) {
         Limb quotient = 0;
         for (int shift = kLimbBits - 32; shift >= 0; shift -= 32) {
-            const std::uint64_t v = rem << 32 | static_cast<std::uint32_t>(a[i] >> shift);
-            quotient |= static_cast<Limb>(v / Chunk) << shift;
-            rem = v % Chunk;
+            std::uint64_t piece = static_cast<std::uint32_t>(a[i] >> shift);
+            for (int p = 0; p < P; ++p) {
+                const std::uint64_t v = rem[p] << 32 | piece;
+                piece = v / Chunk;
+                rem[p] = v % Chunk;
+            }
+            quotient |= static_cast<Limb>(piece) << shift;
         }
         a[i] = quotient;
     }
-    return rem;
 }
 
 }  // namespace
@@ -83,19 +89,28 @@ int LimbsToDigits(std::uint32_t* out, int maxDigits, Limb* a, int n)
 {
     constexpr int kChunkDigits = ChunkDigits(Radix);
     constexpr std::uint64_t kChunk = Power(Radix, kChunkDigits);
+    constexpr int kChains = 4;
     int count = 0;
     n = LimbStrip(a, n);
     while (n > 0) {
-        std::uint64_t chunk = DivideByChunk<kChunk>(a, n);
+        std::uint64_t chunks[kChains];
+        DivideByChunks<kChunk>(a, n, chunks);
         n = LimbStrip(a, n);
-        // Inner chunks give all their digits, zeros included; the top chunk
-        // stops at its highest nonzero digit.
-        for (int k = 0; k < kChunkDigits && (chunk != 0 || n > 0); ++k) {
-            if (count == maxDigits) return -1;
-            out[count++] = static_cast<std::uint32_t>(chunk % Radix);
-            chunk /= Radix;
+        // Every chunk gives all its digits; zeros past maxDigits are
+        // dropped, and the top zeros are stripped at the end.
+        for (std::uint64_t chunk : chunks) {
+            for (int k = 0; k < kChunkDigits; ++k) {
+                const auto digit = static_cast<std::uint32_t>(chunk % Radix);
+                chunk /= Radix;
+                if (count < maxDigits) {
+                    out[count++] = digit;
+                } else if (digit != 0 || n > 0) {
+                    return -1;
+                }
+            }
         }
     }
+    while (count > 0 && out[count - 1] == 0) --count;
     return count;
 }
 

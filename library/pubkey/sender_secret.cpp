@@ -1,9 +1,11 @@
 #include "pubkey/sender_secret.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "common/secure_zero.h"
 #include "common/system_random.h"
+#include "largeint/large_int_limbs.h"
 
 namespace {
 
@@ -15,19 +17,12 @@ constexpr std::size_t kMaxSecretBytes = 341;
 // (a chance below 2^-128).
 constexpr int kMaxDraws = 128;
 
-int BitLength(CLargeInt n)
-{
-    int bits = 0;
-    for (; n > 0; n /= 2) ++bits;
-    return bits;
-}
-
 }  // namespace
 
 bool DrawSenderSecret(CLargeInt& k, const CLargeInt& p)
 {
     const CLargeInt highest = p - 4;  // k - 2 lies in [0, p - 4]
-    const int bits = BitLength(highest);
+    const int bits = qavlin::LargeIntBitLength(highest);
     const std::size_t bytes = static_cast<std::size_t>(bits + 7) / 8;
     const unsigned topMask = 0xFFu >> ((8 - bits % 8) % 8);
 
@@ -38,9 +33,12 @@ bool DrawSenderSecret(CLargeInt& k, const CLargeInt& p)
             return false;
         }
         random[0] &= static_cast<unsigned char>(topMask);
-        k = CLargeInt();
-        for (std::size_t i = 0; i < bytes; ++i) k = k * 256 + static_cast<int>(random[i]);
+        // The bytes are the number's base-256 digits, most significant first.
+        std::uint32_t digits[kMaxSecretBytes];
+        for (std::size_t i = 0; i < bytes; ++i) digits[i] = random[bytes - 1 - i];
+        k = qavlin::LargeIntFromDigits(digits, static_cast<int>(bytes), 256);
         qavlin::SecureZero(random, bytes);
+        qavlin::SecureZero(digits, sizeof(std::uint32_t) * bytes);
         if (k <= highest) break;
     }
     k += 2;

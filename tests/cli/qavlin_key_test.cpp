@@ -113,7 +113,7 @@ void PrintTo(const KeyFailure& c, std::ostream* os) { *os << c.name; }
 
 const KeyFailure kKeyFailures[] = {
     {"ExchangeWithoutSharedKeyOut", {"key", "exchange"}, "@public", 1, "needs --shared-key-out"},
-    {"SharedKeyIntoTheStreamOutput", {"key", "exchange", "--shared-key-out", "-"}, "@public", 1, "different places"},
+    {"SharedKeyIntoTheStreamOutput", {"key", "exchange", "--shared-key-out", "-"}, "@public", 1, "name the same file"},
     {"ExchangeWithoutPublicKey", {"key", "exchange", "--shared-key-out", "s.key"}, "@encryption", 4,
      "no public-key stream"},
     {"RecoverWithoutEncryptionKey", {"key", "recover", "--password-file", "alice-pw.txt"}, "@public", 4,

@@ -1,6 +1,10 @@
 // The password prompt on a real (pseudo-)terminal.
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <string>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 #include "qavlin_sandbox.h"
@@ -59,6 +63,44 @@ TEST(QavlinPromptTest, KeyPublicAsksTwice)
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "Password: \r\nRepeat password: \r\n");
     EXPECT_NE(box.Read("key.pub").find("=PUBLIC-KEY-STREAM="), std::string::npos);
+}
+
+bool EchoOn(int master)
+{
+    termios settings{};
+    return tcgetattr(master, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+}
+
+// Ctrl-Z at the prompt, then fg: the shell puts echo back on while the
+// program is stopped, and the program must switch it off again when it
+// continues, before the password is typed.
+TEST(QavlinPromptTest, EchoStaysOffAcrossStopAndContinue)
+{
+    QavlinSandbox box;
+    box.Write("p.txt", "typed-secret\n");
+    const QavlinRun encrypted = box.Run({"encrypt", "--password-file", "p.txt"}, "秘密\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    box.Write("cipher.txt", encrypted.out);
+
+    const auto session = box.StartOnTerminal({"decrypt", "cipher.txt", "-o", "plain.txt"});
+    ASSERT_TRUE(session->WaitFor("Password: "));
+    ASSERT_FALSE(EchoOn(session->Master()));
+    kill(session->Child(), SIGTSTP);
+    usleep(100000);
+    // What the shell does when the job stops.
+    termios settings{};
+    ASSERT_EQ(tcgetattr(session->Master(), &settings), 0);
+    settings.c_lflag |= ECHO;
+    ASSERT_EQ(tcsetattr(session->Master(), TCSANOW, &settings), 0);
+    kill(session->Child(), SIGCONT);
+    for (int i = 0; i < 200 && EchoOn(session->Master()); ++i) usleep(10000);
+    EXPECT_FALSE(EchoOn(session->Master()));
+
+    session->Type("typed-secret\n");
+    const QavlinRun run = session->Finish();
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("typed-secret"), std::string::npos) << "the password was echoed: " << run.out;
+    EXPECT_EQ(box.Read("plain.txt"), "秘密\n");
 }
 
 }  // namespace

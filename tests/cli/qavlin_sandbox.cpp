@@ -4,14 +4,18 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
 
 std::vector<char*> Argv(const std::vector<std::string>& args)
 {
@@ -21,14 +25,80 @@ std::vector<char*> Argv(const std::vector<std::string>& args)
     return argv;
 }
 
-int ExitStatusOf(pid_t child)
+// Waits for the child; one that is still running after the deadline is
+// killed, so that a hanging program fails its test instead of stopping
+// the suite.
+void Reap(pid_t child, QavlinRun& run)
 {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     int status = 0;
-    if (waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0) throw std::runtime_error("waitpid failed");
+        if (std::chrono::steady_clock::now() > deadline) kill(child, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 }  // namespace
+
+TerminalSession::~TerminalSession()
+{
+    if (m_master >= 0) {
+        kill(m_child, SIGKILL);
+        close(m_master);
+        QavlinRun ignored;
+        Reap(m_child, ignored);
+    }
+}
+
+void TerminalSession::ReadSome()
+{
+    pollfd poller{m_master, POLLIN, 0};
+    if (poll(&poller, 1, 100) <= 0) return;
+    char chunk[512];
+    const ssize_t n = read(m_master, chunk, sizeof chunk);
+    if (n <= 0)  // EIO: the program has ended and closed the terminal
+        m_ended = true;
+    else
+        m_shown.append(chunk, static_cast<std::size_t>(n));
+}
+
+bool TerminalSession::WaitFor(std::string_view text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        const std::size_t found = m_shown.find(text, m_searched);
+        if (found != std::string::npos) {
+            m_searched = found + text.size();
+            return true;
+        }
+        if (m_ended || std::chrono::steady_clock::now() > deadline) return false;
+        ReadSome();
+    }
+}
+
+void TerminalSession::Type(const std::string& keys)
+{
+    if (write(m_master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+        throw std::runtime_error("cannot type on the terminal");
+}
+
+QavlinRun TerminalSession::Finish()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!m_ended && std::chrono::steady_clock::now() < deadline) ReadSome();
+    QavlinRun run;
+    if (!m_ended) kill(m_child, SIGKILL);  // stuck at a prompt: fail the test, do not hang
+    close(m_master);
+    m_master = -1;
+    Reap(m_child, run);
+    run.out = m_shown;
+    return run;
+}
 
 QavlinSandbox::QavlinSandbox()
 {
@@ -51,14 +121,19 @@ std::string QavlinSandbox::Read(const std::string& name) const
     return content.str();
 }
 
-bool QavlinSandbox::Exists(const std::string& name) const { return std::filesystem::exists(m_dir / name); }
+bool QavlinSandbox::Exists(const std::string& name) const
+{
+    return std::filesystem::exists(std::filesystem::symlink_status(m_dir / name));
+}
 
-QavlinRun QavlinSandbox::Run(const std::vector<std::string>& args, std::string_view input) const
+pid_t QavlinSandbox::Start(const std::vector<std::string>& args, std::string_view input,
+                           const std::function<void()>& inChild) const
 {
     // Files, not pipes, carry the streams: no deadlock whatever the sizes.
     Write(".stdin", input);
     std::vector<char*> argv = Argv(args);
     const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         setsid();  // no controlling terminal
         if (chdir(m_dir.c_str()) != 0) _exit(127);
@@ -69,18 +144,29 @@ QavlinRun QavlinSandbox::Run(const std::vector<std::string>& args, std::string_v
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (inChild) inChild();
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+QavlinRun QavlinSandbox::Finish(pid_t child) const
+{
     QavlinRun run;
-    run.status = ExitStatusOf(child);
+    Reap(child, run);
     run.out = Read(".stdout");
     run.err = Read(".stderr");
     return run;
 }
 
-QavlinRun QavlinSandbox::RunOnTerminal(const std::vector<std::string>& args,
-                                       const std::vector<std::string>& answers) const
+QavlinRun QavlinSandbox::Run(const std::vector<std::string>& args, std::string_view input,
+                             const std::function<void()>& inChild) const
+{
+    return Finish(Start(args, input, inChild));
+}
+
+std::unique_ptr<TerminalSession> QavlinSandbox::StartOnTerminal(const std::vector<std::string>& args) const
 {
     std::vector<char*> argv = Argv(args);
     int master = -1;
@@ -91,33 +177,16 @@ QavlinRun QavlinSandbox::RunOnTerminal(const std::vector<std::string>& args,
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return std::make_unique<TerminalSession>(child, master);
+}
 
-    constexpr std::string_view kPromptEnd = "assword: ";
-    QavlinRun run;
-    bool ended = false;
-    std::size_t answered = 0;
-    std::size_t seen = 0;  // output already searched for prompts
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd poller{master, POLLIN, 0};
-        if (poll(&poller, 1, 100) <= 0) continue;
-        char chunk[512];
-        const ssize_t n = read(master, chunk, sizeof chunk);
-        if (n <= 0) {  // EIO: the program has ended and closed the terminal
-            ended = true;
-            break;
-        }
-        run.out.append(chunk, static_cast<std::size_t>(n));
-        const std::size_t prompt = run.out.find(kPromptEnd, seen);
-        if (prompt != std::string::npos && answered < answers.size()) {
-            seen = prompt + kPromptEnd.size();
-            const std::string typed = answers[answered++] + "\n";
-            if (write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
-                throw std::runtime_error("cannot type on the terminal");
-        }
+QavlinRun QavlinSandbox::RunOnTerminal(const std::vector<std::string>& args,
+                                       const std::vector<std::string>& answers) const
+{
+    const std::unique_ptr<TerminalSession> session = StartOnTerminal(args);
+    for (const std::string& answer : answers) {
+        if (!session->WaitFor("assword: ")) break;
+        session->Type(answer + "\n");
     }
-    if (!ended) kill(child, SIGKILL);  // stuck at a prompt: fail the test, do not hang
-    close(master);
-    run.status = ExitStatusOf(child);
-    return run;
+    return session->Finish();
 }

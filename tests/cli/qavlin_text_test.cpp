@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "qavlin_sandbox.h"
+#include "qavlin_text_fixture.h"
 
 namespace {
 
@@ -24,32 +24,7 @@ void ExpectOneLineFailure(const QavlinRun& run, int status, const std::string& m
     EXPECT_EQ(run.out, "");
 }
 
-class QavlinTextTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        box.Write("p.txt", "pass word\n");
-        box.Write("w.txt", "wrong\n");
-    }
-
-    std::string Encrypt(const std::string& text, const std::vector<std::string>& extra = {})
-    {
-        std::vector<std::string> args{"encrypt", "--password-file", "p.txt"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const QavlinRun run = box.Run(args, text);
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
-    }
-
-    QavlinRun Decrypt(const std::string& armoured, const std::vector<std::string>& extra = {})
-    {
-        std::vector<std::string> args{"decrypt", "--password-file", "p.txt"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return box.Run(args, armoured);
-    }
-
-    QavlinSandbox box;
-};
+using QavlinTextTest = QavlinTextFixture;
 
 struct RoundTrip {
     const char* name;

@@ -206,7 +206,7 @@ TEST(LargeIntGmp, FixedDivModAgainstGmp)
 // window width.
 TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
 {
-    enum Shape { kOddDense, kOddSparse, kEven, kMersenneLike };
+    enum Shape { kOddDense, kOddSparse, kEven, kMersenneLike, kAlignedSparse };
     struct Range {
         Shape shape;
         int minBits;
@@ -214,6 +214,8 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
     };
     const Range ranges[] = {
         {kOddDense, 2, 64},       {kOddDense, 64, 1100},    {kOddSparse, 3, 1100},
+        // 2^k + c with k a multiple of 32: the shape reduced through 2^k = -c.
+        {kAlignedSparse, 64, 1100}, {kAlignedSparse, 3000, FIXED_POWMOD_MAX_BITS},
         {kEven, 2, 1100},         {kMersenneLike, 2, 1100},
         // Up to the engine's limit.
         {kOddDense, 3300, 3400},
@@ -240,6 +242,13 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
             case kOddSparse:  // 2^(bits-1) + c, c odd and below 2^28
                 m = (mpz_class(1) << (bits - 1)) + (mpz_class(random.get_z_bits(27)) * 2 + 1) % (mpz_class(1) << (bits - 1));
                 break;
+            case kAlignedSparse: {  // 2^k + c, c odd up to its limit 2^28 - 1
+                const int k = bits / 32 * 32;
+                const mpz_class c = src.Uniform(0, 3) == 0 ? mpz_class((1 << 28) - 1)
+                                                           : mpz_class(random.get_z_bits(27)) * 2 + 1;
+                m = (mpz_class(1) << k) + c;
+                break;
+            }
             case kMersenneLike:  // 2^bits - 1: every limb full
                 m = (mpz_class(1) << bits) - 1;
                 break;
