@@ -128,13 +128,21 @@ TEST_F(QavlinOutputTest, KeyExchangeWritesBothOutputsOrNeither)
     }
     fs::permissions(box.Path() / "locked", fs::perms::owner_all);
 
-    // For root, and for everyone: a stream output that is a folder fails
-    // after the shared key's temporary file is written; the key must not
-    // appear.
+    // A stream output that is a folder is refused before anything is staged.
     fs::create_directory(box.Path() / "folder");
-    const QavlinRun run = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "folder"});
-    EXPECT_EQ(run.status, 2) << run.err;
+    const QavlinRun folder = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "folder"});
+    EXPECT_EQ(folder.status, 2) << folder.err;
     EXPECT_FALSE(box.Exists("bob.key"));
+
+    // The full device fails only when written, after the shared key's
+    // temporary file is complete: the key must not appear (for root, who
+    // may make the device).
+    if (mknod((box.Path() / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        const QavlinRun full = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "full"});
+        EXPECT_EQ(full.status, 2) << full.err;
+        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+        EXPECT_FALSE(box.Exists("bob.key"));
+    }
     EXPECT_TRUE(TemporaryFiles(box).empty());
 }
 
