@@ -1,9 +1,9 @@
 // The decimal text of CLargeInt in both directions.
 //
-// The text constructor gives the value that the digit-by-digit algorithm
-// (p = p + q * digit, q = q * 10, from the last character to the first)
-// gives for a text of digits, computed in one pass over the text; Format writes the same
-// characters as the "%04d" algorithm.
+// The text constructor gives the value of a text of digits read from its
+// last character to its first (p = p + q * digit, q = q * 10), computed in
+// one pass over the text. Format writes the top base-10000 digit without
+// leading zeros and every other digit as exactly four decimal characters.
 #include <cstring>
 
 #include "largeint/base10000_text.h"

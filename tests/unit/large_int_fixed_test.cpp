@@ -95,17 +95,18 @@ struct DivModCase {
     mpz_class r;
 };
 
-TEST(FixedEngine, DivModCasesCoverTheThreeStep3Paths)
+TEST(FixedEngine, DivModFindsEveryKindOfQuotientDigit)
 {
     const mpz_class B = 65536;
     const std::vector<DivModCase> cases = {
         {"smaller dividend", 5, 7, 0, 5},
         {"smaller dividend, several digits", B * B - 1, B * B, 0, B * B - 1},
-        // Both passes take step 3c.
+        // Both quotient digits come from the two leading digits of the remainder.
         {"65536^2 / 65535", B * B, 65535, 65537, 1},
-        // Both passes take the first case of step 3b.
+        // The remainder's leading digit reaches the divisor's: both quotient digits are 1.
         {"(65536^2 - 1) / 65535", B * B - 1, 65535, 65537, 0},
-        // One pass takes the lower-place case of 3b with its correction loop.
+        // A quotient digit of 65535 one place below the top, whose first estimate
+        // is too large and is corrected downward.
         {"(65536^3 + 5) / 65537", B * B * B + 5, 65537, Dec("4294901761"), 4},
         {"equal", B * B + 17, B * B + 17, 1, 0},
         {"one digit", 1000, 1, 1000, 0},
@@ -121,7 +122,7 @@ TEST(FixedEngine, DivModCasesCoverTheThreeStep3Paths)
         EXPECT_EQ(d.Z(), c.d) << c.name << ": the divisor is restored";
         EXPECT_EQ(a.Z(), c.a) << c.name;
     }
-    // The quotient digits of the step-3 examples.
+    // The quotient digits of those examples.
     Fixed a(B * B);
     Fixed d(65535);
     Fixed q;
