@@ -246,7 +246,12 @@ TEST_P(QavlinSignalTest, RemovesTemporaryFiles)
     ASSERT_EQ(box.Run({"key", "public", "--bits", "64", "--password-file", "p.txt", "-o", "alice.pub"}).status, 0);
     ASSERT_EQ(mkfifo((box.Path() / "fifo").c_str(), 0600), 0);
     box.Write("bob.key", kOld);
-    const pid_t child = box.Start({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "fifo"});
+    // SIGQUIT would leave a core dump.
+    const pid_t child = box.Start({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "fifo"}, {},
+                                  [] {
+                                      const rlimit noCore{0, 0};
+                                      setrlimit(RLIMIT_CORE, &noCore);
+                                  });
     for (int i = 0; i < 2000 && TemporaryFiles(box).empty(); ++i) usleep(5000);
     const bool staged = !TemporaryFiles(box).empty();
     kill(child, staged ? GetParam() : SIGKILL);
@@ -257,7 +262,7 @@ TEST_P(QavlinSignalTest, RemovesTemporaryFiles)
     EXPECT_EQ(box.Read("bob.key"), kOld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QavlinSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, QavlinSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
