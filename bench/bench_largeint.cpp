@@ -115,10 +115,10 @@ void BM_PowMod(benchmark::State& state)
     const CLargeInt e = full ? (p - 1) / 2 : CLargeInt(kExponent128);
     Mpz mp(kModulus1024), mg(kBase301), me(e.GetText()), mr;
     mpz_powm(mr.get(), mg.get(), me.get(), mp.get());
-    Check(mr.str() == PowMod(g, e, p).GetText(), "PowMod");
+    Check(mr.str() == qavlin::PowMod(g, e, p).GetText(), "PowMod");
     state.counters["exponent_bits"] = static_cast<double>(mpz_sizeinbase(me.get(), 2));
     RunAgainstGmp(
-        state, [&] { benchmark::DoNotOptimize(PowMod(g, e, p)); },
+        state, [&] { benchmark::DoNotOptimize(qavlin::PowMod(g, e, p)); },
         [&] { mpz_powm(mr.get(), mg.get(), me.get(), mp.get()); benchmark::ClobberMemory(); });
 }
 
@@ -128,13 +128,13 @@ void BM_FixedPowMod(benchmark::State& state)
     const CLargeInt p(kModulus1024);
     const bool full = state.range(0) == 1023;
     const CLargeInt e = full ? (p - 1) / 2 : CLargeInt(kExponent128);
-    FixedNum fp, fg, fe, fr;
-    FixedFromDecimal(fp, kModulus1024);
-    FixedFromDecimal(fg, kBase301);
-    FixedFromDecimal(fe, e.GetText());
+    qavlin::FixedNum fp, fg, fe, fr;
+    qavlin::FixedFromDecimal(fp, kModulus1024);
+    qavlin::FixedFromDecimal(fg, kBase301);
+    qavlin::FixedFromDecimal(fe, e.GetText());
     Mpz mp(kModulus1024), mg(kBase301), me(e.GetText()), mr;
     RunAgainstGmp(
-        state, [&] { FixedPowMod(fr, fg, fe, fp); benchmark::ClobberMemory(); },
+        state, [&] { qavlin::FixedPowMod(fr, fg, fe, fp); benchmark::ClobberMemory(); },
         [&] { mpz_powm(mr.get(), mg.get(), me.get(), mp.get()); benchmark::ClobberMemory(); });
 }
 
@@ -151,10 +151,10 @@ void BM_DivideViaFixed(benchmark::State& state)
     const CLargeInt y = small ? CLargeInt(16) : p - 99;
     Mpz mx(x.GetText()), my(y.GetText()), mq, mr;
     mpz_tdiv_qr(mq.get(), mr.get(), mx.get(), my.get());
-    Check(mq.str() == DivideViaFixed(x, y).GetText(), "DivideViaFixed");
-    Check(mr.str() == RemainderViaFixed(x, y).GetText(), "RemainderViaFixed");
+    Check(mq.str() == qavlin::DivideViaFixed(x, y).GetText(), "DivideViaFixed");
+    Check(mr.str() == qavlin::RemainderViaFixed(x, y).GetText(), "RemainderViaFixed");
     RunAgainstGmp(
-        state, [&] { benchmark::DoNotOptimize(DivideViaFixed(x, y)); },
+        state, [&] { benchmark::DoNotOptimize(qavlin::DivideViaFixed(x, y)); },
         [&] { mpz_tdiv_q(mq.get(), mx.get(), my.get()); benchmark::ClobberMemory(); });
 }
 
@@ -162,12 +162,12 @@ void BM_FixedDivMod(benchmark::State& state)
 {
     const CLargeInt p(kModulus1024);
     const CLargeInt x = p * p - 12345;
-    FixedNum fa, fd, fq, fr;
-    FixedFromDecimal(fa, x.GetText());
-    FixedFromDecimal(fd, kModulus1024);
+    qavlin::FixedNum fa, fd, fq, fr;
+    qavlin::FixedFromDecimal(fa, x.GetText());
+    qavlin::FixedFromDecimal(fd, kModulus1024);
     Mpz mx(x.GetText()), my(kModulus1024), mq, mr;
     RunAgainstGmp(
-        state, [&] { FixedDivMod(fa, fd, fq, fr); benchmark::ClobberMemory(); },
+        state, [&] { qavlin::FixedDivMod(fa, fd, fq, fr); benchmark::ClobberMemory(); },
         [&] { mpz_tdiv_qr(mq.get(), mr.get(), mx.get(), my.get()); benchmark::ClobberMemory(); });
 }
 
@@ -196,7 +196,7 @@ void BM_LargeIntGetText(benchmark::State& state)
     const CLargeInt x(text.c_str());
     Check(text == x.GetText(), "GetText");
     Mpz z(text.c_str());
-    char buffer[LARGEINT_TEXT_SIZE];
+    char buffer[kLargeIntTextSize];
     RunAgainstGmp(
         state, [&] { benchmark::DoNotOptimize(x.GetText()); },
         [&] { mpz_get_str(buffer, 10, z.get()); benchmark::ClobberMemory(); });
@@ -205,25 +205,25 @@ void BM_LargeIntGetText(benchmark::State& state)
 void BM_FixedFromDecimal(benchmark::State& state)
 {
     const std::string text = DigitsText(state.range(0));
-    FixedNum a;
+    qavlin::FixedNum a;
     Mpz z;
     RunAgainstGmp(
-        state, [&] { FixedFromDecimal(a, text.c_str()); benchmark::ClobberMemory(); },
+        state, [&] { qavlin::FixedFromDecimal(a, text.c_str()); benchmark::ClobberMemory(); },
         [&] { mpz_set_str(z.get(), text.c_str(), 10); benchmark::ClobberMemory(); });
 }
 
 void BM_FixedToDecimal(benchmark::State& state)
 {
     const std::string text = DigitsText(state.range(0));
-    FixedNum a;
-    FixedFromDecimal(a, text.c_str());
+    qavlin::FixedNum a;
+    qavlin::FixedFromDecimal(a, text.c_str());
     Mpz z(text.c_str());
-    char out[FIXED_DECIMAL_SIZE];
-    char gmpOut[FIXED_DECIMAL_SIZE + 2];
-    FixedToDecimal(out, a);
+    char out[qavlin::kFixedDecimalSize];
+    char gmpOut[qavlin::kFixedDecimalSize + 2];
+    qavlin::FixedToDecimal(out, a);
     Check(text == out, "FixedToDecimal");
     RunAgainstGmp(
-        state, [&] { FixedToDecimal(out, a); benchmark::ClobberMemory(); },
+        state, [&] { qavlin::FixedToDecimal(out, a); benchmark::ClobberMemory(); },
         [&] { mpz_get_str(gmpOut, 10, z.get()); benchmark::ClobberMemory(); });
 }
 

@@ -13,19 +13,21 @@ struct QuotePrefix {
 };
 
 // The quote prefix of the line that ends at offset (the header's start):
-// blanks and marks of one kind only, at least one mark.
+// blanks and marks of one kind only, at least one mark. Read backwards, so
+// that a long line before a header costs nothing.
 std::optional<QuotePrefix> PrefixBefore(std::string_view text, std::size_t offset)
 {
-    std::size_t start = offset;
-    while (start > 0 && text[start - 1] != '\n' && text[start - 1] != '\r') --start;
     QuotePrefix prefix;
-    for (std::size_t i = start; i < offset; ++i) {
-        if (IsBlank(text[i])) continue;
-        if (!IsQuoteMark(text[i]) || (prefix.mark != 0 && text[i] != prefix.mark)) return std::nullopt;
-        prefix.mark = text[i];
+    std::size_t start = offset;
+    for (; start > 0 && (IsBlank(text[start - 1]) || IsQuoteMark(text[start - 1])); --start) {
+        const char c = text[start - 1];
+        if (IsBlank(c)) continue;
+        if (prefix.mark != 0 && c != prefix.mark) return std::nullopt;
+        prefix.mark = c;
         ++prefix.depth;
     }
-    if (prefix.depth == 0) return std::nullopt;
+    const bool lineStart = start == 0 || text[start - 1] == '\n' || text[start - 1] == '\r';
+    if (!lineStart || prefix.depth == 0) return std::nullopt;
     return prefix;
 }
 

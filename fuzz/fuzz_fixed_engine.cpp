@@ -11,6 +11,13 @@
 #include "largeint/fixed_width.h"
 
 using namespace qavlin_fuzz;
+using qavlin::FixedClear;
+using qavlin::FixedDivMod;
+using qavlin::FixedNum;
+using qavlin::FixedToDecimal;
+using qavlin::kFixedDecimalSize;
+using qavlin::kFixedDigits;
+using qavlin::PowModDecimal;
 
 namespace {
 
@@ -24,12 +31,12 @@ void Take(FixedNum& a, const std::uint8_t*& p, const std::uint8_t* end, std::siz
 // Each 32-bit word holds one base-65536 digit: its upper 16 bits are nails.
 void ToMpz(mpz_t out, const FixedNum& a)
 {
-    mpz_import(out, FIXED_DIGITS, -1, sizeof(std::uint32_t), 0, 16, a);
+    mpz_import(out, kFixedDigits, -1, sizeof(std::uint32_t), 0, 16, a);
 }
 
 std::string Decimal(const FixedNum& a)
 {
-    char text[FIXED_DECIMAL_SIZE];
+    char text[kFixedDecimalSize];
     FixedToDecimal(text, a);
     return text;
 }
@@ -46,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mpz_inits(ma, mb, mc, mq, mr, nullptr);
 
     if (data[0] & 1) {
-        Take(a, p, end, 1 + data[1] % FIXED_DIGITS);
-        Take(b, p, end, 1 + data[2] % FIXED_DIGITS);
+        Take(a, p, end, 1 + data[1] % kFixedDigits);
+        Take(b, p, end, 1 + data[2] % kFixedDigits);
         ToMpz(ma, a);
         ToMpz(mb, b);
         const bool ok = FixedDivMod(a, b, q, r);

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
     const std::string significant = digits.substr(first);
 
-    if (significant.size() > static_cast<std::size_t>(LARGEINT_MAX_DECIMAL_DIGITS)) {
-        Require(value.GetLength() == LI_ERR_MUL_OVERFLOW, "overflow marker beyond the capacity");
+    if (significant.size() > static_cast<std::size_t>(kLargeIntMaxDecimalDigits)) {
+        Require(value.GetLength() == kProductOverflowMarker, "overflow marker beyond the capacity");
         return 0;
     }
     Require(!value.HasErrorMarker(), "no marker within the capacity");

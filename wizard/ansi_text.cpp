@@ -1,41 +1,80 @@
 #include "ansi_text.h"
 
-#include "cp932_codec.h"
+#include "character_display.h"
+#include "exchange_text.h"
+#include "text_file_reading.h"
+
+#include <QList>
 
 namespace {
 
-// Characters that input methods and other systems produce in their JIS form
-// while code page 932 holds them under another code point; Windows maps
-// them the same way, so ciphertexts exchanged with it agree.
-struct SJisForm {
-    char16_t jis;
-    char16_t cp932;
-};
-constexpr SJisForm kJisForms[] = {
-    {u'\u301C', u'\uFF5E'}, // WAVE DASH -> FULLWIDTH TILDE (0x8160)
-    {u'\u2016', u'\u2225'}, // DOUBLE VERTICAL LINE -> PARALLEL TO (0x8161)
-    {u'\u2212', u'\uFF0D'}, // MINUS SIGN -> FULLWIDTH HYPHEN-MINUS (0x817C)
-    {u'\u2014', u'\u2015'}, // EM DASH -> HORIZONTAL BAR (0x815C)
-    {u'\u00A2', u'\uFFE0'}, // CENT SIGN (0x8191)
-    {u'\u00A3', u'\uFFE1'}, // POUND SIGN (0x8192)
-    {u'\u00AC', u'\uFFE2'}, // NOT SIGN (0x81CA)
-};
+QByteArray ToQByteArray(const exchange::SecureBytes& bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::optional<QByteArray> Converted(const exchange::Conversion& conversion)
+{
+    if (conversion.error)
+        return std::nullopt;
+    return ToQByteArray(conversion.bytes);
+}
+
+// The text without the characters code page 932 lacks and without NULs;
+// line breaks are kept, the crossing turns them into CR LF.
+QString WithoutUnencodable(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint codePoint : codePoints) {
+        const char32_t c = codePoint;
+        if (c != 0 && exchange::EncodeCharacter(c))
+            kept.append(QString::fromUcs4(&c, 1));
+    }
+    return kept;
+}
 
 } // namespace
 
 std::optional<QByteArray> BoxToAnsi(const QString& boxText)
 {
-    // The library takes zero-terminated strings: a NUL would cut the text.
-    if (boxText.contains(QChar(u'\0')))
+    return Converted(exchange::ToExchangeText(boxText.toStdString()));
+}
+
+std::optional<QByteArray> PasswordToAnsi(const QString& password)
+{
+    return Converted(exchange::ToExchangePassword(password.toStdString()));
+}
+
+QByteArray BoxToAnsiDropping(const QString& boxText)
+{
+    return BoxToAnsi(WithoutUnencodable(boxText)).value_or(QByteArray());
+}
+
+QByteArray PasswordToAnsiDropping(const QString& password)
+{
+    return PasswordToAnsi(WithoutUnencodable(password)).value_or(QByteArray());
+}
+
+std::optional<SUnencodable> FindUnencodable(const QString& boxText)
+{
+    const exchange::Conversion conversion = exchange::ToExchangeText(boxText.toStdString());
+    if (!conversion.error)
         return std::nullopt;
-    QString text = boxText;
-    for (const SJisForm& form : kJisForms)
-        text.replace(QChar(form.jis), QChar(form.cp932));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return EncodeCp932(text);
+    const exchange::ConversionError& error = *conversion.error;
+    return SUnencodable{error.codePoint, static_cast<qsizetype>(error.position.line),
+                        static_cast<qsizetype>(error.position.column)};
+}
+
+QString DescribeCharacter(char32_t codePoint)
+{
+    return QString::fromStdString(exchange::DescribeCharacter(codePoint));
 }
 
 QString AnsiToBox(const QByteArray& ansi)
 {
-    return DecodeCp932(ansi).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const exchange::SecureBytes utf8 =
+        exchange::ShowCp932Text(std::string_view(ansi.constData(), size_t(ansi.size())));
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

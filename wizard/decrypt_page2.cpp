@@ -22,16 +22,15 @@ CDecryptPage2::CDecryptPage2(CEncryptSheet* pSheet)
 
 void CDecryptPage2::CheckText()
 {
-    // The library decides whether the ciphertext is acceptable; the page only
-    // keeps back a text that cannot reach the library unchanged.
-    DoDataExchange(true);
-    const bool representable = BoxToAnsi(m_strText).has_value();
-    Sheet()->SetWizardButtons(representable ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_BACK);
-    SetStatusText(representable ? kNextLine : kUnencodableText);
+    // The library alone decides whether the ciphertext is acceptable.
+    Sheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+    SetStatusText(kNextLine);
 }
 
 void CDecryptPage2::OnWizardNext()
 {
+    // A ciphertext is ASCII: a character code page 932 lacks (a signature's
+    // emoji, say) is never part of it and is left out.
     DoDataExchange(true);
-    Sheet()->m_strCipherText = BoxToAnsi(m_strText).value_or(QByteArray());
+    Sheet()->m_strCipherText = BoxToAnsiDropping(m_strText);
 }

@@ -4,6 +4,8 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "library_call.h"
+#include "qavlin32.h"
+#include "quoted_mail.h"
 #include "secret_text.h"
 #include "wizard_buttons.h"
 
@@ -33,7 +35,6 @@ CDecryptPage3::CDecryptPage3(CEncryptSheet* pSheet)
     Content()->addStretch(1);
 
     SetStatusText(kNextLine);
-    connect(m_pPassword, &QLineEdit::textChanged, this, &CDecryptPage3::CheckPassword);
 }
 
 void CDecryptPage3::DoDataExchange(bool bSaveAndValidate)
@@ -46,29 +47,31 @@ void CDecryptPage3::DoDataExchange(bool bSaveAndValidate)
 
 void CDecryptPage3::OnSetActive()
 {
-    CheckPassword();
+    // Any password goes to the library, the empty one too: its answer
+    // decides.
+    Sheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
     CommonActivationStep();
-}
-
-void CDecryptPage3::CheckPassword()
-{
-    // Any password goes to the library, the empty one too, as long as it
-    // reaches the library unchanged.
-    DoDataExchange(true);
-    const bool representable = BoxToAnsi(m_strPassword).has_value();
-    Sheet()->SetWizardButtons(representable ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_BACK);
-    SetStatusText(representable ? kNextLine : kUnencodableText);
 }
 
 void CDecryptPage3::OnWizardNext()
 {
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
+    QByteArray password = PasswordToAnsiDropping(m_strPassword);
     QByteArray plainText;
-    const std::optional<int> code =
-        TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText,
-                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &plainText);
+    int code = TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText, password, &plainText);
+    // A block quoted in a reply gets a second try without its quote marks.
+    if (code == QAVLIN_ERR_WRONG_PASSWORD || code == QAVLIN_ERR_DAMAGED) {
+        if (const std::optional<QByteArray> unquoted = UnquotedCipherText(sheet->m_strCipherText))
+            code = TextDecryptOnce(sheet->LibraryPath(), *unquoted, password, &plainText);
+    }
+    WipeBytes(password);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
+}
+
+QWidget* CDecryptPage3::FirstField() const
+{
+    return m_pPassword;
 }
 
 void CDecryptPage3::ForgetPassword()

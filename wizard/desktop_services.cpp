@@ -16,6 +16,9 @@ QString RunFileDialog(QWidget* parent, const QString& title, QFileDialog::Accept
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // Qt's own dialog speaks the wizard's Japanese; a desktop's native one
+    // would speak the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -83,3 +83,8 @@ void CEncryptPage1::OnWizardNext()
     for (CWizardPage* page : branch)
         sheet->AddPage(page);
 }
+
+QWidget* CEncryptPage1::FirstField() const
+{
+    return m_pDecrypt->isChecked() ? m_pDecrypt : m_pEncrypt;
+}

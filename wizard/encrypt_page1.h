@@ -35,6 +35,7 @@ public:
     void DoDataExchange(bool bSaveAndValidate) override;
     void OnSetActive() override;
     void OnWizardNext() override;
+    QWidget* FirstField() const override;
 
 private:
     QRadioButton* m_pEncrypt;

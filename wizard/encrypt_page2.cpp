@@ -10,6 +10,16 @@ namespace {
 // The limit keeps the library's processing time short.
 constexpr qsizetype kMaxTextBytes = 4000;
 
+// Names the character and its place, so that it can be found in a long
+// text.
+QString UnencodableCharacterText(const SUnencodable& unencodable)
+{
+    return QStringLiteral("%1行目%2文字目の %3 はShift_JISで表せません。その文字を削除してください。")
+        .arg(unencodable.line)
+        .arg(unencodable.column)
+        .arg(DescribeCharacter(unencodable.codePoint));
+}
+
 } // namespace
 
 CEncryptPage2::CEncryptPage2(CEncryptSheet* pSheet)
@@ -27,7 +37,7 @@ void CEncryptPage2::CheckText()
     const std::optional<QByteArray> ansi = BoxToAnsi(m_strText);
     if (!ansi) {
         Sheet()->SetWizardButtons(PSWIZB_BACK);
-        SetStatusText(kUnencodableText);
+        SetStatusText(UnencodableCharacterText(FindUnencodable(m_strText).value()));
     } else if (ansi->size() > kMaxTextBytes) {
         Sheet()->SetWizardButtons(PSWIZB_BACK);
         SetStatusText(QStringLiteral("4000文字を超えています。文字数を減らしてください。"));

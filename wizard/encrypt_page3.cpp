@@ -67,8 +67,8 @@ void CEncryptPage3::CheckPassword()
 {
     // The first rule that matches wins.
     DoDataExchange(true);
-    const std::optional<QByteArray> password = BoxToAnsi(m_strPassword);
-    const std::optional<QByteArray> again = BoxToAnsi(m_strPasswordAgain);
+    const std::optional<QByteArray> password = PasswordToAnsi(m_strPassword);
+    const std::optional<QByteArray> again = PasswordToAnsi(m_strPasswordAgain);
     int buttons = PSWIZB_BACK;
     if (!password || !again) {
         SetStatusText(kUnencodableText);
@@ -90,10 +90,15 @@ void CEncryptPage3::OnWizardNext()
     DoDataExchange(true);
     CEncryptSheet* sheet = Sheet();
     QByteArray cipherText;
-    const std::optional<int> code =
+    const int code =
         TextEncryptOnce(sheet->LibraryPath(), sheet->m_strPlainText,
-                        BoxToAnsi(m_strPassword).value_or(QByteArray()), &cipherText);
+                        PasswordToAnsi(m_strPassword).value_or(QByteArray()), &cipherText);
     sheet->StoreCallOutcome(code, cipherText, &sheet->m_strCipherText);
+}
+
+QWidget* CEncryptPage3::FirstField() const
+{
+    return m_pPassword;
 }
 
 void CEncryptPage3::ForgetPassword()

@@ -18,6 +18,7 @@ public:
     void DoDataExchange(bool bSaveAndValidate) override;
     void OnSetActive() override;
     void OnWizardNext() override;
+    QWidget* FirstField() const override;
     // Clears the password boxes and wipes the password members; the sheet
     // calls it when the wizard ends.
     void ForgetPassword();

@@ -5,6 +5,8 @@
 #include "library_location.h"
 #include "wizard_buttons.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -67,6 +69,7 @@ CEncryptSheet::CEncryptSheet(std::unique_ptr<CDesktopServices> pDesktop,
 
     AddPage(&m_page1);
     Activate(0);
+    qApp->installEventFilter(this);
 }
 
 CEncryptSheet::~CEncryptSheet()
@@ -121,6 +124,10 @@ void CEncryptSheet::Activate(int index)
     page->PrepareToShow();
     m_pStack->setCurrentWidget(page);
     page->OnSetActive();
+    // The focus goes where the user types next, however the page was
+    // reached: a click on Next or Back leaves it on the button otherwise.
+    QWidget* field = page->FirstField();
+    (field ? field : page)->setFocus(Qt::OtherFocusReason);
 }
 
 void CEncryptSheet::OnBack()
@@ -148,14 +155,28 @@ void CEncryptSheet::OnHelp()
     m_pDesktop->OpenHelp(this, CHelpWindow::FirstPage());
 }
 
-void CEncryptSheet::StoreCallOutcome(std::optional<int> code, const QByteArray& result,
-                                     QByteArray* pTarget)
+void CEncryptSheet::StoreCallOutcome(int code, const QByteArray& result, QByteArray* pTarget)
 {
-    if (!code)
-        return; // the library could not be loaded: nothing changes
-    m_bSucceeded = *code == 0 ? 1 : 0;
+    // A library that cannot be loaded is a failure like any other: the
+    // result page then says so instead of showing an earlier outcome.
+    m_nCallResult = code;
+    m_bSucceeded = code == 0 ? 1 : 0;
     if (m_bSucceeded)
         *pTarget = result;
+}
+
+bool CEncryptSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    // A mnemonic of an enabled button is taken as a shortcut before the key
+    // press is delivered; what arrives here matched none. AltGr (Ctrl+Alt on
+    // Windows) still types its characters.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent*>(event)->modifiers();
+        if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CEncryptSheet::done(int result)

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QPushButton;
 class QStackedWidget;
@@ -27,9 +26,12 @@ public:
                            const QString& libraryPath = QString());
     ~CEncryptSheet() override;
 
-    // Outcome of this run's library call: nonzero when it returned 0. No
-    // call has succeeded before the first one.
+    // Outcome of this run's latest library call: nonzero when it returned 0.
+    // No call has succeeded before the first one.
     int m_bSucceeded = 0;
+    // The latest call's result code, kNoLibrary or kMissingExport included
+    // (library_call.h); the failure page tells the user what it means.
+    int m_nCallResult = 0;
     CEncryptPage1 m_page1;
     // Input of decryption, output of encryption (code page 932 bytes).
     QByteArray m_strCipherText;
@@ -53,12 +55,14 @@ public:
     QString LibraryPath() const { return m_strLibraryPath; }
 
     // The library-call step of the password pages: stores the outcome of
-    // one call made by TextEncryptOnce or TextDecryptOnce. Nothing when the
-    // library could not be loaded; on success the result goes to *pTarget.
-    void StoreCallOutcome(std::optional<int> code, const QByteArray& result,
-                          QByteArray* pTarget);
+    // one call made by TextEncryptOnce or TextDecryptOnce; on success the
+    // result goes to *pTarget.
+    void StoreCallOutcome(int code, const QByteArray& result, QByteArray* pTarget);
 
 protected:
+    // Swallows Alt with a key that no enabled button's mnemonic took, so
+    // that Alt+N on a disabled Next never types an "n" into a box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The wizard ends (Finish, Cancel, Escape, closing the window): the
     // password pages forget their passwords first.
     void done(int result) override;

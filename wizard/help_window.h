@@ -20,6 +20,10 @@ public:
 
     QTextBrowser* Browser() const { return m_pBrowser; }
 
+protected:
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* m_pBrowser;
 };

@@ -14,13 +14,14 @@ constexpr qsizetype kResultBufferSize = QAVLIN_PLAINTEXT_SIZE;
 static_assert(QAVLIN_CIPHERTEXT_SIZE(4000) <= kResultBufferSize);
 
 // The password is wiped whatever happens: the caller hands over its only
-// copy of the code-page form.
+// copy of the code-page form. So is the result buffer, which may hold a
+// decrypted text: only the caller's copy of it is kept.
 template <typename Function, typename Call>
-std::optional<int> CallOnce(const QString& libraryPath, const char* exportName,
+int CallOnce(const QString& libraryPath, const char* exportName,
                             QByteArray& password, QByteArray* pResult, Call call)
 {
     QLibrary library(libraryPath);
-    std::optional<int> code;
+    int code = kNoLibrary;
     if (library.load()) {
         code = kMissingExport;
         if (auto function = reinterpret_cast<Function>(library.resolve(exportName))) {
@@ -28,6 +29,7 @@ std::optional<int> CallOnce(const QString& libraryPath, const char* exportName,
             code = call(function, buffer.data(), password.constData());
             if (code == QAVLIN_OK)
                 *pResult = QByteArray(buffer.constData()); // up to the terminating zero
+            WipeBytes(buffer);
         }
         library.unload();
     }
@@ -37,8 +39,8 @@ std::optional<int> CallOnce(const QString& libraryPath, const char* exportName,
 
 } // namespace
 
-std::optional<int> TextEncryptOnce(const QString& libraryPath, const QByteArray& text,
-                                   QByteArray password, QByteArray* pResult)
+int TextEncryptOnce(const QString& libraryPath, const QByteArray& text, QByteArray password,
+                    QByteArray* pResult)
 {
     return CallOnce<decltype(&TextEncryptC)>(
         libraryPath, "TextEncryptC", password, pResult,
@@ -48,8 +50,8 @@ std::optional<int> TextEncryptOnce(const QString& libraryPath, const QByteArray&
         });
 }
 
-std::optional<int> TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
-                                   QByteArray password, QByteArray* pResult)
+int TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
+                    QByteArray password, QByteArray* pResult)
 {
     return CallOnce<decltype(&TextDecryptC)>(
         libraryPath, "TextDecryptC", password, pResult,

@@ -1,7 +1,14 @@
+#include "startup_guard.h"
 #include "wizard_app.h"
+
+#include <optional>
 
 int main()
 {
-    CWizardApp app;
-    return app.InitInstance();
+    std::optional<CWizardApp> app;
+    {
+        CStartupGuard guard;
+        app.emplace();
+    }
+    return app->InitInstance();
 }

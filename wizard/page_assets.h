@@ -8,7 +8,8 @@ inline const QString kStartBanner = QStringLiteral(":/lumeric/banner_start.png")
 inline const QString kEncryptBanner = QStringLiteral(":/lumeric/banner_encrypt.png");
 inline const QString kDecryptBanner = QStringLiteral(":/lumeric/banner_decrypt.png");
 
-// The status line of a page whose text or password holds a character that
-// code page 932, and so the library, cannot take.
+// The status line of the password page when a password holds a character
+// that code page 932, and so the library, cannot take. It does not name the
+// character, which the masked box hides.
 inline const QString kUnencodableText =
     QStringLiteral("Shift_JISで表せない文字が含まれています。その文字を削除してください。");

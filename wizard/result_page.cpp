@@ -3,6 +3,7 @@
 #include "ansi_text.h"
 #include "desktop_services.h"
 #include "encrypt_sheet.h"
+#include "failure_reason.h"
 #include "text_file.h"
 #include "wizard_buttons.h"
 
@@ -12,14 +13,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString kNextLine = QStringLiteral("「次へ」ボタンを押して、完了処理を行います。");
+
+} // namespace
+
 CResultPage::CResultPage(CEncryptSheet* pSheet, const QString& title,
                          const QString& bannerResource, const QString& description,
                          const QString& failure)
-    : CWizardPage(pSheet, title, bannerResource), m_strFailure(failure),
-      m_pDescription(AddText(description)), m_pBox(new QPlainTextEdit(this)),
+    : CWizardPage(pSheet, title, bannerResource), m_strDescription(description),
+      m_strFailure(failure), m_pDescription(AddText(description)),
+      m_pReason(AddText(QString())), m_pBox(new QPlainTextEdit(this)),
       m_pCopy(MakeButton(QStringLiteral("コピー"))), m_pSave(MakeButton(QStringLiteral("保存")))
 {
     m_pDescription->setObjectName(QStringLiteral("description"));
+    m_pReason->setObjectName(QStringLiteral("failureReason"));
+    m_pReason->hide();
     m_pBox->setObjectName(QStringLiteral("resultBox"));
     m_pBox->setReadOnly(true);
     m_pBox->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -33,10 +43,11 @@ CResultPage::CResultPage(CEncryptSheet* pSheet, const QString& title,
     buttons->addWidget(m_pCopy);
     buttons->addWidget(m_pSave);
     Content()->addLayout(buttons);
-    // On failure the box and buttons go; the rest of the column stays put.
+    // On failure the box and buttons are hidden; the rest of the column
+    // stays put.
     Content()->addStretch(0);
 
-    SetStatusText(QStringLiteral("「次へ」ボタンを押して、完了処理を行います。"));
+    SetStatusText(kNextLine);
     connect(m_pCopy, &QPushButton::clicked, m_pBox, &QPlainTextEdit::copy);
     connect(m_pSave, &QPushButton::clicked, this, &CResultPage::OnSave);
 }
@@ -55,27 +66,39 @@ void CResultPage::DoDataExchange(bool bSaveAndValidate)
 
 void CResultPage::OnSetActive()
 {
-    Sheet()->SetWizardButtons(PSWIZB_NEXT);
-    if (Sheet()->m_bSucceeded) {
-        m_strText = SheetResult();
-        m_pBox->setPlainText(AnsiToBox(m_strText));
-        // Selected, so that Copy takes the whole result unless the user
-        // selects a part of it.
-        m_pBox->selectAll();
-    } else {
-        m_pBox->hide();
-        m_pCopy->hide();
-        m_pSave->hide();
-        m_pDescription->setText(m_strFailure);
-    }
+    // After a failure there is nothing to protect: Back leads to the
+    // password page, where the password and the text can be corrected.
+    const bool succeeded = Sheet()->m_bSucceeded != 0;
+    Sheet()->SetWizardButtons(succeeded ? PSWIZB_NEXT : PSWIZB_BACK | PSWIZB_NEXT);
+    m_strText = succeeded ? SheetResult() : QByteArray();
+    m_pDescription->setText(succeeded ? m_strDescription : m_strFailure);
+    m_pReason->setText(succeeded ? QString() : FailureReason(Sheet()->m_nCallResult));
+    m_pReason->setVisible(!succeeded);
+    for (QWidget* resultPart : {static_cast<QWidget*>(m_pBox), static_cast<QWidget*>(m_pCopy),
+                                static_cast<QWidget*>(m_pSave)})
+        resultPart->setVisible(succeeded);
+    m_pBox->setPlainText(AnsiToBox(m_strText));
+    // Selected, so that Copy takes the whole result unless the user
+    // selects a part of it.
+    m_pBox->selectAll();
+    SetStatusText(kNextLine);
     CommonActivationStep();
+}
+
+QWidget* CResultPage::FirstField() const
+{
+    return Sheet()->m_bSucceeded ? m_pBox : nullptr;
 }
 
 void CResultPage::OnSave()
 {
     const QString path = Sheet()->Desktop().GetSaveFileName(this);
-    // A file that cannot be written is said so; the old file, if any, is
-    // left as it was.
-    if (!path.isEmpty() && !WriteTextFile(path, m_strText))
+    if (path.isEmpty())
+        return;
+    // The bottom line tells the outcome of this save, whatever an earlier
+    // one said; a file that cannot be written is left as it was.
+    if (WriteTextFile(path, m_strText))
+        SetStatusText(QStringLiteral("保存しました。") + kNextLine);
+    else
         SetStatusText(QStringLiteral("ファイルを保存できませんでした。保存先を確かめてください。"));
 }

@@ -9,7 +9,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The last page of a branch: the library's result in a read-only box, to be
-// copied or saved, or the failure message when the call failed.
+// copied or saved, or the failure message and its reason when the call
+// failed. Each showing presents the latest call's outcome.
 class CResultPage : public CWizardPage {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
 
     void DoDataExchange(bool bSaveAndValidate) override;
     void OnSetActive() override;
+    QWidget* FirstField() const override;
 
     QPlainTextEdit* Box() const { return m_pBox; }
 
@@ -31,8 +33,10 @@ protected:
 private:
     void OnSave();
 
+    QString m_strDescription;
     QString m_strFailure;
     QLabel* m_pDescription;
+    QLabel* m_pReason;
     QPlainTextEdit* m_pBox;
     QPushButton* m_pCopy;
     QPushButton* m_pSave;

@@ -2,6 +2,7 @@
 
 #include "desktop_services.h"
 #include "encrypt_sheet.h"
+#include "text_box.h"
 #include "text_file.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 
 CTextEntryPage::CTextEntryPage(CEncryptSheet* pSheet, const QString& title,
                                const QString& bannerResource, const QString& description)
-    : CWizardPage(pSheet, title, bannerResource), m_pBox(new QPlainTextEdit(this))
+    : CWizardPage(pSheet, title, bannerResource), m_pBox(new CTextBox(this))
 {
     AddText(description);
     m_pBox->setObjectName(QStringLiteral("textBox"));
@@ -48,19 +49,38 @@ void CTextEntryPage::OnSetActive()
     CommonActivationStep();
 }
 
+QWidget* CTextEntryPage::FirstField() const
+{
+    return m_pBox;
+}
+
 void CTextEntryPage::OnOpen()
 {
     const QString path = Sheet()->Desktop().GetOpenFileName(this);
     if (path.isEmpty())
         return;
-    const std::optional<QString> text = ReadTextFile(path);
-    if (!text) {
-        // The box keeps its text; the status line says why nothing changed.
+    const STextFileRead file = ReadTextFile(path);
+    // On failure the box keeps its text; the status line says why nothing
+    // changed.
+    switch (file.outcome) {
+    case STextFileRead::EOutcome::Read:
+        break;
+    case STextFileRead::EOutcome::NotRegular:
+        SetStatusText(QStringLiteral("通常のファイルではないため開けません（装置、FIFO、フォルダーなど）。"));
+        return;
+    case STextFileRead::EOutcome::TooLarge:
+        SetStatusText(QStringLiteral("ファイルが大きすぎるため開けません（%1 MiBまで）。")
+                          .arg(kMaxOpenBytes / (1024 * 1024)));
+        return;
+    case STextFileRead::EOutcome::Unreadable:
         SetStatusText(QStringLiteral("ファイルを開けませんでした。ファイルを確かめてください。"));
         return;
     }
-    // Replacing the box's content runs the text check through the change.
-    m_strText = *text;
+    // Replacing the box's content runs the text check through the change;
+    // the check runs once more in case the text was the same, so that the
+    // status line no longer shows an earlier failure.
+    m_strText = file.text;
     m_pBox->setPlainText(m_strText);
     DoDataExchange(true);
+    CheckText();
 }

@@ -17,6 +17,7 @@ public:
 
     void DoDataExchange(bool bSaveAndValidate) override;
     void OnSetActive() override;
+    QWidget* FirstField() const override;
 
     QPlainTextEdit* Box() const { return m_pBox; }
 

@@ -1,65 +1,83 @@
 #include "text_file.h"
 
-#include "ansi_text.h"
+#include "text_file_reading.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
-QByteArray ReadTextModeLines(const QByteArray& raw)
-{
-    const qsizetype end = raw.contains('\x1A') ? raw.indexOf('\x1A') : raw.size();
-    QByteArray lines;
-    lines.reserve(end + end / 8 + 2);
-    qsizetype start = 0;
-    while (start < end) {
-        qsizetype lf = raw.indexOf('\n', start);
-        if (lf < 0 || lf >= end)
-            lf = end;
-        qsizetype stop = lf;
-        if (stop > start && raw[stop - 1] == '\r' && lf < end)
-            --stop; // CR LF is one line break
-        lines.append(raw.constData() + start, stop - start);
-        lines.append("\r\n");
-        start = lf + 1;
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file descriptor that is closed when it goes out of scope.
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    ~CDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    return lines;
-}
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
 
-QString DecodeTextFile(const QByteArray& lines)
-{
-    QString text;
-    bool hasMultiByte = false;
-    for (char c : lines)
-        hasMultiByte = hasMultiByte || static_cast<unsigned char>(c) >= 0x80;
-    if (lines.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(lines.mid(3)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8(lines);
-        if (hasMultiByte && !utf8.hasError())
-            text = QString(decoded).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        else
-            text = AnsiToBox(lines);
+    int Get() const { return m_fd; }
+    // Closes now, so that a failure of the close itself is seen.
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
     }
-    return text.replace(QChar(u'\0'), QChar::ReplacementCharacter);
+
+private:
+    int m_fd;
+};
+
+// Opening never blocks: a FIFO without a writer or reader would hold the
+// window until one appears.
+int OpenNonBlocking(const QString& path, int flags)
+{
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(),
+                    flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
-std::optional<QString> ReadTextFile(const QString& path)
+bool WriteAll(int fd, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray raw = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DecodeTextFile(ReadTextModeLines(raw));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
-bool WriteTextFile(const QString& path, const QByteArray& bytes)
+bool WriteInPlace(const QString& path, const QByteArray& bytes, bool bTruncate)
 {
-    // Written beside the target and renamed over it, so a failed write never
-    // leaves a half-written file in place of the old one.
+    CDescriptor file(OpenNonBlocking(path, O_WRONLY | O_CREAT | (bTruncate ? O_TRUNC : 0)));
+    if (file.Get() < 0)
+        return false;
+    // Once open, the writes may wait for a slow reader like any write.
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) < 0)
+        return false;
+    return WriteAll(file.Get(), bytes) && file.Close();
+}
+
+bool ReplaceAtomically(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -68,4 +86,60 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+} // namespace
+
+STextFileRead ReadTextFile(const QString& path)
+{
+    using EOutcome = STextFileRead::EOutcome;
+    CDescriptor file(OpenNonBlocking(path, O_RDONLY));
+    if (file.Get() < 0)
+        return {EOutcome::Unreadable, {}};
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        return {EOutcome::Unreadable, {}};
+    if (!S_ISREG(status.st_mode))
+        return {EOutcome::NotRegular, {}};
+    if (status.st_size > kMaxOpenBytes)
+        return {EOutcome::TooLarge, {}};
+    // The file may grow while it is read: one byte beyond the bound tells.
+    QByteArray raw(qsizetype(status.st_size) + 1, '\0');
+    qsizetype size = 0;
+    for (;;) {
+        if (size == raw.size()) {
+            if (size > kMaxOpenBytes)
+                break;
+            raw.resize(qMin(2 * size, kMaxOpenBytes + 1));
+        }
+        const ssize_t got = ::read(file.Get(), raw.data() + size, size_t(raw.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {EOutcome::Unreadable, {}};
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > kMaxOpenBytes)
+        return {EOutcome::TooLarge, {}};
+    const exchange::SecureBytes text =
+        exchange::DecodeTextFile(std::string_view(raw.constData(), size_t(size)));
+    return {EOutcome::Read, QString::fromUtf8(text.data(), qsizetype(text.size()))};
+}
+
+bool WriteTextFile(const QString& path, const QByteArray& bytes)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        // A new file; a dangling symbolic link gets its target created.
+        if (QFileInfo(path).isSymLink())
+            return WriteInPlace(path, bytes, true);
+        return ReplaceAtomically(path, bytes);
+    }
+    if (S_ISDIR(status.st_mode))
+        return false;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1)
+        return ReplaceAtomically(QFileInfo(path).canonicalFilePath(), bytes);
+    return WriteInPlace(path, bytes, S_ISREG(status.st_mode));
 }

@@ -3,25 +3,35 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 // Text files as the wizard opens and saves them.
 
-// The lines of raw file bytes as a text-mode reader sees them: CR LF is read
-// as LF, a byte 0x1A ends the file, and every line, the last one too, is
-// given back ending in CR LF. A CR not followed by LF stays in the line.
-QByteArray ReadTextModeLines(const QByteArray& raw);
+// The largest file 開く reads: far above any text the pages take (a
+// ciphertext of the longest text is under 60 KiB), small enough to read at
+// once without the window stalling.
+inline constexpr qint64 kMaxOpenBytes = 4 * 1024 * 1024;
 
-// The text of an opened file's lines (CR LF line breaks), in box form (LF).
-// A UTF-8 byte-order mark, or valid UTF-8 with multi-byte sequences, is read
-// as UTF-8; anything else as code page 932. NUL bytes become U+FFFD so that
-// they show in the box instead of cutting the text.
-QString DecodeTextFile(const QByteArray& lines);
+struct STextFileRead {
+    enum class EOutcome {
+        Read,
+        Unreadable,  // missing, or no permission
+        NotRegular,  // a device, a FIFO, a folder: never read
+        TooLarge,    // above kMaxOpenBytes: refused before reading
+    };
+    EOutcome outcome = EOutcome::Unreadable;
+    // The file's text in box form (LF line breaks), as the exchange module
+    // decodes a text file: its encoding recognised, every line ending in a
+    // line break, a byte 0x1A ending the file, a NUL shown as U+FFFD.
+    QString text;
+};
 
-// Reads a whole file with the two functions above; nothing when the file
-// cannot be read.
-std::optional<QString> ReadTextFile(const QString& path);
+// Reads a regular file, opened so that a FIFO or a device never blocks.
+STextFileRead ReadTextFile(const QString& path);
 
-// Creates or empties the file and writes the bytes unchanged; false when
-// the file cannot be written completely.
+// Writes the bytes unchanged; false when the file cannot be written
+// completely. A regular file with one link (or a new file) is replaced
+// atomically: written beside it and renamed over it, so a failed write
+// leaves the old file as it was. Anything else is written in place: a file
+// with several hard links stays one file under all its names, and a
+// device or a FIFO, reached directly or through a symbolic link, is never
+// replaced by a regular file. A folder is refused.
 bool WriteTextFile(const QString& path, const QByteArray& bytes);

@@ -3,6 +3,9 @@
 #include "encrypt_sheet.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int CWizardApp::s_argc = 1;
 char* CWizardApp::s_argv[] = {const_cast<char*>("Lumeric"), nullptr};
@@ -11,11 +14,21 @@ char* CWizardApp::s_argv[] = {const_cast<char*>("Lumeric"), nullptr};
 // the command line changes what the program does.
 CWizardApp::CWizardApp() : QApplication(s_argc, s_argv)
 {
-    UseJapaneseFont();
+    UseJapanese();
 }
 
-void CWizardApp::UseJapaneseFont()
+void CWizardApp::UseJapanese()
 {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // Installed with Qt's translations (Debian: qt6-translations-l10n);
+    // without it Qt's own texts stay English and nothing else changes.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+
     QFont font = QApplication::font();
     QStringList families{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic UI"),
                          QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")};

@@ -12,9 +12,10 @@ public:
     // Runs the wizard modally; the program's exit status.
     int InitInstance();
 
-    // Prefers fonts that draw Japanese in its Japanese forms, then the
-    // desktop's own.
-    static void UseJapaneseFont();
+    // Makes every text Japanese, whatever the desktop's language: fonts
+    // that draw Japanese in its Japanese forms first, and Qt's own texts
+    // (file dialogs, context menus) from its Japanese translation.
+    static void UseJapanese();
 
 private:
     static int s_argc;

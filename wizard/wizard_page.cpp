@@ -44,6 +44,11 @@ void CWizardPage::OnWizardNext()
 {
 }
 
+QWidget* CWizardPage::FirstField() const
+{
+    return nullptr;
+}
+
 void CWizardPage::PrepareToShow()
 {
     if (!m_bBoxesWritten) {

@@ -26,6 +26,9 @@ public:
     virtual void OnSetActive();
     // Next was pressed on this page; the sheet advances afterwards.
     virtual void OnWizardNext();
+    // The field that takes the focus whenever the page is shown, or null
+    // for a page without one.
+    virtual QWidget* FirstField() const;
 
     // Called by the sheet when the page is added, so that the next showing
     // writes the boxes as a newly created page does.

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace qavlin {
+
 // Writes base-10000 digits (least significant first, count >= 1, top digit
 // nonzero) as decimal text: the top digit without leading zeros, every other
 // digit as exactly four characters. Returns the end of the text written (no
@@ -25,3 +27,5 @@ char* WriteBase10000Digits(char* d, const Digit* digits, int count)
     }
     return d;
 }
+
+}  // namespace qavlin

@@ -12,6 +12,8 @@
 #include "largeint/negative_exponent.h"
 #include "largeint/radix.h"
 
+namespace qavlin {
+
 namespace {
 
 using qavlin::kMaxLimbs;
@@ -28,9 +30,9 @@ struct SValue {
 
     explicit SValue(const FixedNum& a)
     {
-        std::uint32_t words[FIXED_DIGITS];
-        for (int i = 0; i < FIXED_DIGITS; ++i) words[i] = a[i] & kDigitMask;
-        const int n = qavlin::LimbsFromDigits(v, kMaxLimbs, words, FIXED_DIGITS, 65536);
+        std::uint32_t words[kFixedDigits];
+        for (int i = 0; i < kFixedDigits; ++i) words[i] = a[i] & kDigitMask;
+        const int n = qavlin::LimbsFromDigits(v, kMaxLimbs, words, kFixedDigits, 65536);
         for (int i = n; i < kMaxLimbs; ++i) v[i] = 0;
         qavlin::SecureZero(words, sizeof words);
     }
@@ -44,8 +46,8 @@ struct SValue {
     // a = the value (destroyed).
     void Store(FixedNum& a)
     {
-        const int n = qavlin::LimbsToDigits<65536>(a, FIXED_DIGITS, v, kMaxLimbs);
-        for (int i = n; i < FIXED_DIGITS; ++i) a[i] = 0;
+        const int n = qavlin::LimbsToDigits<65536>(a, kFixedDigits, v, kMaxLimbs);
+        for (int i = n; i < kFixedDigits; ++i) a[i] = 0;
     }
 };
 
@@ -62,7 +64,7 @@ void FixedClear(FixedNum& a) { std::memset(a, 0, sizeof(FixedNum)); }
 
 int FixedTopIndex(const FixedNum& a)
 {
-    for (int i = FIXED_DIGITS - 1; i > 0; --i) {
+    for (int i = kFixedDigits - 1; i > 0; --i) {
         if ((a[i] & kDigitMask) != 0) return i;
     }
     return 0;
@@ -189,8 +191,8 @@ bool FixedPowMod(FixedNum& result, const FixedNum& base, const FixedNum& exponen
     const SValue m(modulus);
     const int nm = m.Count();
     const int nb = b.Count();
-    if (nm == 0 || qavlin::LimbBitLength(m.v, nm) > FIXED_POWMOD_MAX_BITS ||
-        qavlin::LimbBitLength(b.v, nb) > FIXED_POWMOD_MAX_BITS) {
+    if (nm == 0 || qavlin::LimbBitLength(m.v, nm) > kPowModMaxBits ||
+        qavlin::LimbBitLength(b.v, nb) > kPowModMaxBits) {
         FixedClear(result);
         return false;
     }
@@ -226,7 +228,7 @@ bool FixedFromDecimal(FixedNum& a, const char* pszText)
     int n = qavlin::LimbsFromDigits(x.v, kMaxLimbs, digits, count, 10);
     qavlin::SecureZero(digits, sizeof(std::uint32_t) * static_cast<std::size_t>(count));
     if (bMinus && n >= 0) {
-        n = L > 4 * static_cast<std::size_t>(FIXED_DIGITS) ? -1
+        n = L > 4 * static_cast<std::size_t>(kFixedDigits) ? -1
                                                            : qavlin::AddNegativeTextTerm(x.v, n, kMaxLimbs, static_cast<int>(L));
     }
     if (n < 0) return false;
@@ -238,10 +240,10 @@ bool FixedToBase10000(const FixedNum& a, FixedNum& digits)
 {
     std::uint32_t out[kMaxBase10000];
     const int count = Base10000Of(out, a);
-    const int kept = count < FIXED_DIGITS ? count : FIXED_DIGITS;
-    for (int i = 0; i < FIXED_DIGITS; ++i) digits[i] = i < kept ? out[i] : 0;
+    const int kept = count < kFixedDigits ? count : kFixedDigits;
+    for (int i = 0; i < kFixedDigits; ++i) digits[i] = i < kept ? out[i] : 0;
     qavlin::SecureZero(out, sizeof out);
-    return count <= FIXED_DIGITS;
+    return count <= kFixedDigits;
 }
 
 int FixedToDecimal(char* pszDest, const FixedNum& a)
@@ -262,7 +264,7 @@ int FixedToDecimal(char* pszDest, const FixedNum& a)
 
 void FixedToDecimal(CByteString& strDest, const FixedNum& a)
 {
-    char text[FIXED_DECIMAL_SIZE];
+    char text[kFixedDecimalSize];
     FixedToDecimal(text, a);
     strDest.Assign(text);
     qavlin::SecureZero(text, sizeof text);
@@ -284,3 +286,5 @@ bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, con
     qavlin::SecureZero(result, sizeof result);
     return ok;
 }
+
+}  // namespace qavlin

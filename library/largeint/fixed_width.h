@@ -1,24 +1,24 @@
 #pragma once
-// The fixed-width base-65536 engine: free functions on
-// caller-provided arrays of FIXED_DIGITS (512) words, least significant digit
-// first, that compute quotients, remainders and modular powers. No state, no
-// heap. Nothing on the path of the C interface calls them: they keep the
-// engine's observable results, computed on limbs like everything else
-// (CLargeInt and PowMod work on limbs directly).
+// The fixed-width base-65536 engine: free functions on caller-provided
+// arrays of kFixedDigits (512) words, least significant digit first, that
+// compute quotients, remainders and modular powers, with no state and no
+// heap. They compute on limbs like everything else; CLargeInt and PowMod
+// work on limbs directly, so nothing on the path of the C interface calls
+// them: they serve callers that hold numbers in this word form.
 //
-// Range reporting. The engine's algorithms define no error results; their
-// limits are preconditions. Here every function is defined for every input and never
-// reads or writes outside the 512 words of its arrays (nor the text it is
-// given, read up to its terminating zero):
+// Range. Values are below 2^8192, the width of an array. Every function is
+// defined for every input and never reads or writes outside the 512 words
+// of its arrays (nor the text it is given, read up to its terminating zero):
 // * Each word is read modulo 65536 (upper 16 bits ignored); every word a
 //   function writes holds 0..65535.
-// * The functions that can leave the engine's range return bool: true when
-//   the result is exact, false when it is not (what the array then holds is
+// * The functions that can leave that range return bool: true when the
+//   result is exact, false when it is not (what the array then holds is
 //   stated per function). A caller that must not go on with a wrong value
-//   (the key system) tests it.
-// * The engine's sufficient condition for FixedPowMod (base and modulus
-//   below 2^4088, modulus nonzero) is checked up front: outside it
-//   FixedPowMod computes nothing and returns false.
+//   tests it.
+// * FixedPowMod's condition (base and modulus below 2^kPowModMaxBits,
+//   modulus nonzero), under which no intermediate product leaves the range,
+//   is checked up front: outside it FixedPowMod computes nothing and
+//   returns false.
 //
 // Division by zero (FixedDivMod, FixedDivSmall, DivideViaFixed,
 // RemainderViaFixed): quotient 0; FixedDivMod's remainder is the dividend;
@@ -30,15 +30,14 @@
 
 class CByteString;
 
-constexpr int FIXED_DIGITS = 512;
-using FixedNum = std::uint32_t[FIXED_DIGITS];
+namespace qavlin {
 
-// Bits of the largest value FixedPowMod accepts as base or modulus:
-// both must be below 2^FIXED_POWMOD_MAX_BITS.
-constexpr int FIXED_POWMOD_MAX_BITS = kPowModMaxBits;
+constexpr int kFixedDigits = 512;
+using FixedNum = std::uint32_t[kFixedDigits];
+
 // Buffer size that holds the decimal text of any FixedNum (2467 digits
 // for 2^8192 - 1) with its terminating zero.
-constexpr int FIXED_DECIMAL_SIZE = 2468;
+constexpr int kFixedDecimalSize = 2468;
 
 // a = 0.
 void FixedClear(FixedNum& a);
@@ -87,7 +86,7 @@ bool FixedFromDecimal(FixedNum& a, const char* pszText);
 // or more, digits then holds the low 512 of them.
 bool FixedToBase10000(const FixedNum& a, FixedNum& digits);
 // Writes the decimal text of a ("0" for zero) with its terminating zero into
-// pszDest (FIXED_DECIMAL_SIZE bytes); returns the text's length. A null
+// pszDest (kFixedDecimalSize bytes); returns the text's length. A null
 // pointer writes nothing and returns 0.
 int FixedToDecimal(char* pszDest, const FixedNum& a);
 // The same into the library's byte string (the engine's output form).
@@ -96,3 +95,5 @@ void FixedToDecimal(CByteString& strDest, const FixedNum& a);
 // FixedFromDecimal. false (and the text "0"): a text is not readable, or
 // FixedPowMod is out of range.
 bool PowModDecimal(CByteString& strDest, const char* pszA, const char* pszB, const char* pszC);
+
+}  // namespace qavlin

@@ -63,7 +63,7 @@ CLargeInt::~CLargeInt()
     // are zero already.
     if (m_nLength > 0) qavlin::SecureZero(m_nDigit, sizeof(std::int32_t) * static_cast<std::size_t>(m_nLength));
     if (m_pszText != nullptr) {
-        qavlin::SecureZero(m_pszText, LARGEINT_TEXT_SIZE);
+        qavlin::SecureZero(m_pszText, kLargeIntTextSize);
         delete[] m_pszText;
     }
 }
@@ -101,7 +101,7 @@ CLargeInt CLargeInt::Marked(int nSign, int nMarker)
 {
     CLargeInt r;
     r.m_nSign = SignOrOne(nSign);
-    r.m_nLength = nMarker == LI_ERR_ADDSUB_OVERFLOW ? LI_ERR_ADDSUB_OVERFLOW : LI_ERR_MUL_OVERFLOW;
+    r.m_nLength = nMarker == kSumOverflowMarker ? kSumOverflowMarker : kProductOverflowMarker;
     return r;
 }
 
@@ -111,7 +111,7 @@ CLargeInt CLargeInt::FromBase10000(int nSign, const std::uint32_t* digits, int n
     int n = nCount;
     while (n > 0 && digits[n - 1] == 0) --n;
     if (n == 0) return r;
-    if (n > LARGEINT_MAX_DIGITS) return Marked(nSign, LI_ERR_MUL_OVERFLOW);
+    if (n > kLargeIntMaxDigits) return Marked(nSign, kProductOverflowMarker);
     for (int i = 0; i < n; ++i) r.m_nDigit[i] = static_cast<std::int32_t>(digits[i] % 10000);
     r.m_nLength = n;
     r.m_nSign = SignOrOne(nSign);
@@ -123,7 +123,7 @@ int CLargeInt::ToInt() const { return m_nDigit[1] * 10000 + m_nDigit[0]; }
 
 int CLargeInt::GetDigit(int i) const
 {
-    return i >= 0 && i < LARGEINT_MAX_DIGITS ? m_nDigit[i] : 0;
+    return i >= 0 && i < kLargeIntMaxDigits ? m_nDigit[i] : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -186,7 +186,7 @@ CLargeInt CLargeInt::Add(const CLargeInt& x, const CLargeInt& y)
         const int nBig = xLonger ? op.nx : op.ny;
         op.nr = nBig + 1;
         op.r[nBig] = qavlin::LimbAdd(op.r, big, nBig, small, xLonger ? op.ny : op.nx);
-        return qavlin::LargeIntFromLimbs(x.m_nSign, op.r, op.nr, LI_ERR_ADDSUB_OVERFLOW);
+        return qavlin::LargeIntFromLimbs(x.m_nSign, op.r, op.nr, kSumOverflowMarker);
     }
     const int c = CompareMagnitude(x, y);
     if (c == 0) return CLargeInt();
@@ -214,11 +214,11 @@ CLargeInt CLargeInt::Multiply(const CLargeInt& x, const CLargeInt& y)
     if (x.m_nSign == 0 || y.m_nSign == 0) return CLargeInt();
     const int nSign = x.m_nSign * y.m_nSign;
     // A product of more than 411 digits' room cannot fit: marked at once.
-    if (x.m_nLength + y.m_nLength > LARGEINT_MAX_DIGITS + 1) return Marked(nSign, LI_ERR_MUL_OVERFLOW);
+    if (x.m_nLength + y.m_nLength > kLargeIntMaxDigits + 1) return Marked(nSign, kProductOverflowMarker);
     SOperands op(x, y);
     op.nr = op.nx + op.ny;
     qavlin::LimbMul(op.r, op.x, op.nx, op.y, op.ny);
-    return qavlin::LargeIntFromLimbs(nSign, op.r, op.nr, LI_ERR_MUL_OVERFLOW);
+    return qavlin::LargeIntFromLimbs(nSign, op.r, op.nr, kProductOverflowMarker);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,8 +257,8 @@ CLargeInt CLargeInt::operator-=(CLargeInt y) { *this = Subtract(*this, y); retur
 CLargeInt CLargeInt::operator-=(int y) { *this = Subtract(*this, CLargeInt(y)); return *this; }
 CLargeInt CLargeInt::operator*=(CLargeInt y) { *this = Multiply(*this, y); return *this; }
 CLargeInt CLargeInt::operator*=(int y) { *this = Multiply(*this, CLargeInt(y)); return *this; }
-CLargeInt CLargeInt::operator/=(CLargeInt y) { *this = DivideViaFixed(*this, y); return *this; }
-CLargeInt CLargeInt::operator/=(int y) { *this = DivideViaFixed(*this, CLargeInt(y)); return *this; }
+CLargeInt CLargeInt::operator/=(CLargeInt y) { *this = qavlin::DivideViaFixed(*this, y); return *this; }
+CLargeInt CLargeInt::operator/=(int y) { *this = qavlin::DivideViaFixed(*this, CLargeInt(y)); return *this; }
 
 // ---------------------------------------------------------------------------
 // Operator forms
@@ -281,17 +281,17 @@ CLargeInt operator*(CLargeInt x, const char* y) { return CLargeInt::Multiply(x, 
 CLargeInt operator*(int x, CLargeInt y) { return CLargeInt::Multiply(CLargeInt(x), y); }
 CLargeInt operator*(const char* x, CLargeInt y) { return CLargeInt::Multiply(CLargeInt(x), y); }
 
-CLargeInt operator/(CLargeInt x, CLargeInt y) { return DivideViaFixed(x, y); }
-CLargeInt operator/(CLargeInt x, int y) { return DivideViaFixed(x, CLargeInt(y)); }
-CLargeInt operator/(CLargeInt x, const char* y) { return DivideViaFixed(x, CLargeInt(y)); }
-CLargeInt operator/(int x, CLargeInt y) { return DivideViaFixed(CLargeInt(x), y); }
-CLargeInt operator/(const char* x, CLargeInt y) { return DivideViaFixed(CLargeInt(x), y); }
+CLargeInt operator/(CLargeInt x, CLargeInt y) { return qavlin::DivideViaFixed(x, y); }
+CLargeInt operator/(CLargeInt x, int y) { return qavlin::DivideViaFixed(x, CLargeInt(y)); }
+CLargeInt operator/(CLargeInt x, const char* y) { return qavlin::DivideViaFixed(x, CLargeInt(y)); }
+CLargeInt operator/(int x, CLargeInt y) { return qavlin::DivideViaFixed(CLargeInt(x), y); }
+CLargeInt operator/(const char* x, CLargeInt y) { return qavlin::DivideViaFixed(CLargeInt(x), y); }
 
-CLargeInt operator%(CLargeInt x, CLargeInt y) { return RemainderViaFixed(x, y); }
-CLargeInt operator%(CLargeInt x, int y) { return RemainderViaFixed(x, CLargeInt(y)); }
-CLargeInt operator%(CLargeInt x, const char* y) { return RemainderViaFixed(x, CLargeInt(y)); }
-CLargeInt operator%(int x, CLargeInt y) { return RemainderViaFixed(CLargeInt(x), y); }
-CLargeInt operator%(const char* x, CLargeInt y) { return RemainderViaFixed(CLargeInt(x), y); }
+CLargeInt operator%(CLargeInt x, CLargeInt y) { return qavlin::RemainderViaFixed(x, y); }
+CLargeInt operator%(CLargeInt x, int y) { return qavlin::RemainderViaFixed(x, CLargeInt(y)); }
+CLargeInt operator%(CLargeInt x, const char* y) { return qavlin::RemainderViaFixed(x, CLargeInt(y)); }
+CLargeInt operator%(int x, CLargeInt y) { return qavlin::RemainderViaFixed(CLargeInt(x), y); }
+CLargeInt operator%(const char* x, CLargeInt y) { return qavlin::RemainderViaFixed(CLargeInt(x), y); }
 
 bool operator==(CLargeInt x, CLargeInt y) { return CLargeInt::Equal(x, y); }
 bool operator==(CLargeInt x, int y) { return CLargeInt::Equal(x, CLargeInt(y)); }

@@ -15,7 +15,7 @@
 //   is not '0'..'9' (or the end); whatever follows is ignored. A text with no
 //   digits ("", "-", "abc", " 12") is zero; a null pointer is zero. Leading
 //   zeros never count against the capacity. A text whose value is 10^1640 or
-//   more gets the marker LI_ERR_MUL_OVERFLOW (-3) with the text's sign and
+//   more gets the marker kProductOverflowMarker (-3) with the text's sign and
 //   all digits 0.
 // * Division and remainder truncate toward zero, as C++ does for int:
 //   x / y = sign(x) sign(y) (|x| div |y|), x % y = sign(x) (|x| mod |y|), so
@@ -52,16 +52,16 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int LARGEINT_BASE = 10000;
-constexpr int LARGEINT_MAX_DIGITS = 410;
+constexpr int kLargeIntBase = 10000;
+constexpr int kLargeIntMaxDigits = 410;
 // Decimal digits that fit: values below 10^1640.
-constexpr int LARGEINT_MAX_DECIMAL_DIGITS = 4 * LARGEINT_MAX_DIGITS;
-constexpr int LARGEINT_TEXT_SIZE = 2000;
+constexpr int kLargeIntMaxDecimalDigits = 4 * kLargeIntMaxDigits;
+constexpr int kLargeIntTextSize = 2000;
 // Longest text Format writes: '-' and 1640 digits, plus the terminating zero.
-constexpr int LARGEINT_FORMAT_SIZE = LARGEINT_MAX_DECIMAL_DIGITS + 2;
+constexpr int kLargeIntFormatSize = kLargeIntMaxDecimalDigits + 2;
 
-constexpr int LI_ERR_ADDSUB_OVERFLOW = -2;
-constexpr int LI_ERR_MUL_OVERFLOW = -3;
+constexpr int kSumOverflowMarker = -2;
+constexpr int kProductOverflowMarker = -3;
 
 class CLargeInt {
 public:
@@ -98,7 +98,7 @@ public:
     bool HasErrorMarker() const { return m_nLength < 0; }
 
     // Writes the decimal text with its terminating zero into
-    // pszDest, which must hold LARGEINT_FORMAT_SIZE (1642) bytes; a marked
+    // pszDest, which must hold kLargeIntFormatSize (1642) bytes; a marked
     // value writes "ERR-2" or "ERR-3". A null pointer writes nothing.
     void Format(char* pszDest) const;
     // Format into the object's own 2000-byte buffer (allocated on the first
@@ -131,7 +131,7 @@ private:
 
     std::int32_t m_nSign;
     std::int32_t m_nLength;
-    std::int32_t m_nDigit[LARGEINT_MAX_DIGITS];
+    std::int32_t m_nDigit[kLargeIntMaxDigits];
     mutable char* m_pszText;
 };
 

@@ -4,6 +4,8 @@
 #include "largeint/large_int_limbs.h"
 #include "largeint/limb_arith.h"
 
+namespace qavlin {
+
 namespace {
 
 inline int SignOrOne(int nSign) { return nSign != 0 ? nSign : 1; }
@@ -83,3 +85,5 @@ CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y)
     TryRemainderViaFixed(x, y, r);
     return r;
 }
+
+}  // namespace qavlin

@@ -5,9 +5,13 @@
 // marked result.
 #include "largeint/large_int.h"
 
+namespace qavlin {
+
 CLargeInt DivideViaFixed(CLargeInt x, CLargeInt y);
 CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y);
 // The same, reporting failure: false for a zero divisor or a marked operand
 // (the result is then the one DivideViaFixed / RemainderViaFixed gives).
 bool TryDivideViaFixed(CLargeInt x, CLargeInt y, CLargeInt& quotient);
 bool TryRemainderViaFixed(CLargeInt x, CLargeInt y, CLargeInt& remainder);
+
+}  // namespace qavlin

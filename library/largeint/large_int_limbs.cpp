@@ -16,8 +16,8 @@ int MagnitudeToLimbs(Limb* a, const CLargeInt& x)
 
 CLargeInt LargeIntFromLimbs(int nSign, Limb* a, int n, int nMarker)
 {
-    std::uint32_t digits[LARGEINT_MAX_DIGITS];
-    const int count = LimbsToDigits<10000>(digits, LARGEINT_MAX_DIGITS, a, n);
+    std::uint32_t digits[kLargeIntMaxDigits];
+    const int count = LimbsToDigits<10000>(digits, kLargeIntMaxDigits, a, n);
     CLargeInt r = count < 0 ? CLargeInt::Marked(nSign, nMarker) : CLargeInt::FromBase10000(nSign, digits, count);
     SecureZero(digits, sizeof digits);
     return r;
@@ -48,7 +48,7 @@ CLargeInt LargeIntFromDigits(const std::uint32_t* digits, int count, std::uint32
 {
     Limb a[kMaxLimbs];
     const int n = LimbsFromDigits(a, kMaxLimbs, digits, count, radix);
-    CLargeInt r = n < 0 ? CLargeInt::Marked(1, LI_ERR_MUL_OVERFLOW) : LargeIntFromLimbs(1, a, n);
+    CLargeInt r = n < 0 ? CLargeInt::Marked(1, kProductOverflowMarker) : LargeIntFromLimbs(1, a, n);
     SecureZero(a, sizeof a);
     return r;
 }

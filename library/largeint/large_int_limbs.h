@@ -13,7 +13,7 @@ namespace qavlin {
 int MagnitudeToLimbs(Limb* a, const CLargeInt& x);
 // sign * a (n limbs, destroyed); a value of 10^1640 or more gives a value
 // carrying nMarker with that sign.
-CLargeInt LargeIntFromLimbs(int nSign, Limb* a, int n, int nMarker = LI_ERR_MUL_OVERFLOW);
+CLargeInt LargeIntFromLimbs(int nSign, Limb* a, int n, int nMarker = kProductOverflowMarker);
 
 // The number of bits of |n| (0 for zero and for a marked n).
 int LargeIntBitLength(const CLargeInt& n);

@@ -1,9 +1,9 @@
 // The decimal text of CLargeInt in both directions.
 //
-// The text constructor gives the value that the digit-by-digit algorithm
-// (p = p + q * digit, q = q * 10, from the last character to the first)
-// gives for a text of digits, computed in one pass over the text; Format writes the same
-// characters as the "%04d" algorithm.
+// The text constructor gives the value of a text of digits read from its
+// last character to its first (p = p + q * digit, q = q * 10), computed in
+// one pass over the text. Format writes the top base-10000 digit without
+// leading zeros and every other digit as exactly four decimal characters.
 #include <cstring>
 
 #include "largeint/base10000_text.h"
@@ -30,8 +30,8 @@ void CLargeInt::ReadText(const char* pszText)
     while (IsDigit(*p)) ++p;
     const std::size_t nDigits = static_cast<std::size_t>(p - pFirst);
     if (nDigits == 0) return;
-    if (nDigits > static_cast<std::size_t>(LARGEINT_MAX_DECIMAL_DIGITS)) {
-        *this = Marked(nSign, LI_ERR_MUL_OVERFLOW);
+    if (nDigits > static_cast<std::size_t>(kLargeIntMaxDecimalDigits)) {
+        *this = Marked(nSign, kProductOverflowMarker);
         return;
     }
     // Groups of four characters from the end: digit 0 is the last group.
@@ -54,7 +54,7 @@ void CLargeInt::Format(char* pszDest) const
 {
     if (pszDest == nullptr) return;
     if (m_nLength < 0) {
-        std::memcpy(pszDest, m_nLength == LI_ERR_ADDSUB_OVERFLOW ? "ERR-2" : "ERR-3", 6);
+        std::memcpy(pszDest, m_nLength == kSumOverflowMarker ? "ERR-2" : "ERR-3", 6);
         return;
     }
     if (m_nSign == 0 || m_nLength == 0) {
@@ -64,13 +64,13 @@ void CLargeInt::Format(char* pszDest) const
     }
     char* d = pszDest;
     if (m_nSign < 0) *d++ = '-';
-    d = WriteBase10000Digits(d, m_nDigit, m_nLength);
+    d = qavlin::WriteBase10000Digits(d, m_nDigit, m_nLength);
     *d = 0;
 }
 
 const char* CLargeInt::GetText() const
 {
-    if (m_pszText == nullptr) m_pszText = new char[LARGEINT_TEXT_SIZE];
+    if (m_pszText == nullptr) m_pszText = new char[kLargeIntTextSize];
     Format(m_pszText);
     return m_pszText;
 }

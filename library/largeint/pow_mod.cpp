@@ -10,6 +10,8 @@
 #include "largeint/modular_power.h"
 #include "largeint/negative_exponent.h"
 
+namespace qavlin {
+
 namespace {
 
 // The number of decimal digits of |x| (x nonzero and unmarked).
@@ -58,3 +60,5 @@ CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c)
     TryPowMod(a, b, c, result);
     return result;
 }
+
+}  // namespace qavlin

@@ -22,6 +22,8 @@
 
 #include "largeint/large_int.h"
 
+namespace qavlin {
+
 // Base and modulus must lie below 2^kPowModMaxBits.
 inline constexpr int kPowModMaxBits = 4088;
 
@@ -30,3 +32,5 @@ CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c);
 
 // The same; returns false when the operands are out of range (see above).
 bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result);
+
+}  // namespace qavlin

@@ -15,6 +15,10 @@
 
 #include "largeint/large_int.h"
 
-constexpr int RANDOM_DECIMAL_MAX_DIGITS = LARGEINT_MAX_DIGITS;  // 410
+namespace qavlin {
+
+constexpr int kRandomDecimalMaxDigits = kLargeIntMaxDigits;  // 410
 
 CLargeInt RandomDecimal(int n);
+
+}  // namespace qavlin

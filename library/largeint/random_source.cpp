@@ -8,7 +8,7 @@ namespace qavlin {
 
 namespace {
 
-thread_local std::uint32_t t_nNext = RANDOM_INITIAL_STATE;
+thread_local std::uint32_t t_nNext = kRandomInitialState;
 
 std::once_flag g_offsetOnce;
 std::uint32_t g_nOffset = 0;
@@ -34,7 +34,7 @@ std::uint32_t RandomOffset()
     // what that thread drew before.
     std::call_once(g_offsetOnce, [] {
         const std::uint32_t nSaved = t_nNext;
-        t_nNext = RANDOM_INITIAL_STATE;
+        t_nNext = kRandomInitialState;
         g_nOffset = static_cast<std::uint32_t>(NextRandom());
         t_nNext = nSaved;
     });

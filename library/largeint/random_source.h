@@ -17,9 +17,9 @@
 
 namespace qavlin {
 
-constexpr int RANDOM_VALUE_MAX = 32767;
+constexpr int kRandomValueMax = 32767;
 // The generator's state before any seeding (srand(1)).
-constexpr std::uint32_t RANDOM_INITIAL_STATE = 1;
+constexpr std::uint32_t kRandomInitialState = 1;
 
 // srand: sets the calling thread's state.
 void SeedRandom(std::uint32_t nSeed);

@@ -61,7 +61,7 @@ constexpr int kSenderDraws = 64;
 // whole group unless g^2 or g^q is 1.
 bool PassesGeneratorTest(const CLargeInt& g, const CLargeInt& q, const CLargeInt& p)
 {
-    return PowMod(g, 2, p) != 1 && PowMod(g, q, p) != 1;
+    return qavlin::PowMod(g, 2, p) != 1 && qavlin::PowMod(g, q, p) != 1;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ CLargeInt CPublicKeySystem::FindGenerator(const CLargeInt& p, int keyBits)
     bool passed = false;
     int counter = kGeneratorDraws - 1;
     for (int draw = 0;; ++draw) {
-        g = RandomDecimal(digits);
+        g = qavlin::RandomDecimal(digits);
         if (draw == 0 || g != tested) {
             passed = PassesGeneratorTest(g, q, p);
             tested = g;
@@ -123,7 +123,7 @@ int CPublicKeySystem::MakePublicKey(const char* password)
     const CLargeInt g = FindGenerator(p, m_nKeyBits);
     if (g == 0) return QAVLIN_ERR_NO_GENERATOR;
     CLargeInt x = PasswordToNumber(password);
-    const CLargeInt y = PowMod(g, x, p);
+    const CLargeInt y = qavlin::PowMod(g, x, p);
     Forget(x);
 
     CByteString content;
@@ -154,8 +154,8 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
         if (draw == kSenderDraws) return QAVLIN_ERR_BAD_KEY_NUMBER;
         CLargeInt k;
         if (!DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
-        s = PowMod(y, k, p);
-        c = PowMod(g, k, p);
+        s = qavlin::PowMod(y, k, p);
+        c = qavlin::PowMod(g, k, p);
         Forget(k);
         if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
         Forget(s);
@@ -184,7 +184,7 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
-    CLargeInt s = PowMod(c, x, p);
+    CLargeInt s = qavlin::PowMod(c, x, p);
     Forget(x);
     m_strSharedKey = qavlin::ToSharedKeyText(s);
     Forget(s);

@@ -128,13 +128,21 @@ TEST_F(QavlinOutputTest, KeyExchangeWritesBothOutputsOrNeither)
     }
     fs::permissions(box.Path() / "locked", fs::perms::owner_all);
 
-    // For root, and for everyone: a stream output that is a folder fails
-    // after the shared key's temporary file is written; the key must not
-    // appear.
+    // A stream output that is a folder is refused before anything is staged.
     fs::create_directory(box.Path() / "folder");
-    const QavlinRun run = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "folder"});
-    EXPECT_EQ(run.status, 2) << run.err;
+    const QavlinRun folder = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "folder"});
+    EXPECT_EQ(folder.status, 2) << folder.err;
     EXPECT_FALSE(box.Exists("bob.key"));
+
+    // The full device fails only when written, after the shared key's
+    // temporary file is complete: the key must not appear (for root, who
+    // may make the device).
+    if (mknod((box.Path() / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        const QavlinRun full = box.Run({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "full"});
+        EXPECT_EQ(full.status, 2) << full.err;
+        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+        EXPECT_FALSE(box.Exists("bob.key"));
+    }
     EXPECT_TRUE(TemporaryFiles(box).empty());
 }
 
@@ -238,7 +246,12 @@ TEST_P(QavlinSignalTest, RemovesTemporaryFiles)
     ASSERT_EQ(box.Run({"key", "public", "--bits", "64", "--password-file", "p.txt", "-o", "alice.pub"}).status, 0);
     ASSERT_EQ(mkfifo((box.Path() / "fifo").c_str(), 0600), 0);
     box.Write("bob.key", kOld);
-    const pid_t child = box.Start({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "fifo"});
+    // SIGQUIT would leave a core dump.
+    const pid_t child = box.Start({"key", "exchange", "alice.pub", "--shared-key-out", "bob.key", "-o", "fifo"}, {},
+                                  [] {
+                                      const rlimit noCore{0, 0};
+                                      setrlimit(RLIMIT_CORE, &noCore);
+                                  });
     for (int i = 0; i < 2000 && TemporaryFiles(box).empty(); ++i) usleep(5000);
     const bool staged = !TemporaryFiles(box).empty();
     kill(child, staged ? GetParam() : SIGKILL);
@@ -249,7 +262,7 @@ TEST_P(QavlinSignalTest, RemovesTemporaryFiles)
     EXPECT_EQ(box.Read("bob.key"), kOld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QavlinSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, QavlinSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace

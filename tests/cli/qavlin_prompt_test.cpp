@@ -103,4 +103,19 @@ TEST(QavlinPromptTest, EchoStaysOffAcrossStopAndContinue)
     EXPECT_EQ(box.Read("plain.txt"), "秘密\n");
 }
 
+// Ctrl-C at the prompt ends the program by SIGINT, with echo back on.
+TEST(QavlinPromptTest, InterruptRestoresEcho)
+{
+    QavlinSandbox box;
+    const auto session = box.StartOnTerminal({"key", "public", "--bits", "64", "-o", "key.pub"});
+    ASSERT_TRUE(session->WaitFor("Password: "));
+    ASSERT_FALSE(EchoOn(session->Master()));
+    session->Type("\x03");
+    for (int i = 0; i < 200 && !EchoOn(session->Master()); ++i) usleep(10000);
+    EXPECT_TRUE(EchoOn(session->Master()));
+    const QavlinRun run = session->Finish();
+    EXPECT_EQ(run.signal, SIGINT);
+    EXPECT_FALSE(box.Exists("key.pub"));
+}
+
 }  // namespace

@@ -59,41 +59,8 @@ if readelf -d "$prefix/bin/qavlin" | grep -E 'RPATH|RUNPATH' | grep -F "$build";
   echo "the installed qavlin searches the build folder"; exit 1
 fi
 
-# loaded_from LD_DEBUG_FILE...: the real path of the libQavlin32 a process
-# loaded, from the dynamic loader's log.
-loaded_from() {
-  local path
-  path=$(sed -n 's/.*calling init: \(.*libQavlin32\.so[.0-9]*\)$/\1/p' "$@" | head -n 1)
-  [ -n "$path" ] && realpath "$path"
-}
-installed_library=$(realpath "$libdir/libQavlin32.so.1")
-
-# --- the installed qavlin -------------------------------------------------
-printf 'installed password\n' >"$work/password"
-printf 'こんにちは\n' | "$prefix/bin/qavlin" encrypt --password-file "$work/password" -o "$work/cipher"
-[ "$("$prefix/bin/qavlin" decrypt --password-file "$work/password" "$work/cipher")" = 'こんにちは' ]
-LD_DEBUG=libs LD_DEBUG_OUTPUT=$work/qavlin-libs "$prefix/bin/qavlin" --version >/dev/null
-[ "$(loaded_from "$work"/qavlin-libs.*)" = "$installed_library" ] \
-  || { echo "the installed qavlin does not load the installed library"; exit 1; }
-echo "installed qavlin: round trip passed with $libdir/libQavlin32.so.1"
+# --- the installed programs ------------------------------------------------
+"$here/check_installed.sh" "$prefix/bin" "$libdir/libQavlin32.so.1" $driver
 
 # --- a consumer program, through pkg-config and find_package ---------------
-export PKG_CONFIG_PATH=$libdir/pkgconfig
-# shellcheck disable=SC2046
-cc -std=c99 -Wall -Wextra -Werror -o "$work/consumer-pkg-config" "$here/consumer/consumer.c" \
-  $(pkg-config --cflags --libs qavlin32) -Wl,-rpath,"$(pkg-config --variable=libdir qavlin32)"
-"$work/consumer-pkg-config"
-cmake -S "$here/consumer" -B "$work/consumer-cmake" -DCMAKE_PREFIX_PATH="$prefix" >"$work/consumer.log"
-cmake --build "$work/consumer-cmake" >>"$work/consumer.log"
-"$work/consumer-cmake/consumer"
-echo "consumer: built through pkg-config and through find_package(Qavlin32)"
-
-# --- the installed lumeric --------------------------------------------------
-[ -n "$driver" ] || exit 0
-LD_DEBUG=libs LD_DEBUG_OUTPUT=$work/lumeric-libs LD_PRELOAD=$driver LUMERIC_DRIVER_OUTPUT=$work/lumeric-cipher \
-  QT_QPA_PLATFORM=offscreen timeout 60 "$prefix/bin/lumeric"
-[ "$(loaded_from "$work"/lumeric-libs.*)" = "$installed_library" ] \
-  || { echo "the installed lumeric did not load the installed library"; exit 1; }
-[ "$("$prefix/bin/qavlin" decrypt --password-file <(echo installed) "$work/lumeric-cipher")" = 'インストール済みの Lumeric から' ] \
-  || { echo "the installed lumeric's ciphertext does not decrypt to its text"; exit 1; }
-echo "installed lumeric: encrypted offscreen with $libdir/libQavlin32.so.1, qavlin decrypts it"
+"$here/check_consumer.sh" "$prefix"

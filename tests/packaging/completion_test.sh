@@ -61,6 +61,10 @@ expect 'qavlin decrypt l' 'letter.txt'
 expect 'qavlin decrypt n' 'notes'
 expect 'qavlin key exchange a' 'alice.pub'
 expect 'qavlin encrypt --raw -o out.txt l' 'letter.txt'
+# After "--" every word is a file, even one that begins with "-".
+touch -- -dashed.txt
+expect 'qavlin decrypt -- -' '-dashed.txt'
+expect 'qavlin -- ' 'decrypt encrypt key'
 # One input file only: nothing after it but options.
 expect 'qavlin decrypt letter.txt l' ''
 expect 'qavlin key recover letter.txt l' ''

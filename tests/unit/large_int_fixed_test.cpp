@@ -22,22 +22,22 @@ using largeint_test::MpzToFixed;
 using largeint_test::PowerOf;
 
 struct Fixed {
-    FixedNum v;
-    Fixed() { FixedClear(v); }
+    qavlin::FixedNum v;
+    Fixed() { qavlin::FixedClear(v); }
     explicit Fixed(const mpz_class& z) { MpzToFixed(v, z); }
     explicit Fixed(std::initializer_list<std::uint32_t> digits)
     {
-        FixedClear(v);
+        qavlin::FixedClear(v);
         int i = 0;
         for (std::uint32_t d : digits) v[i++] = d;
     }
     mpz_class Z() const { return FixedToMpz(v); }
 };
 
-std::string DecimalOf(const FixedNum& a)
+std::string DecimalOf(const qavlin::FixedNum& a)
 {
-    char text[FIXED_DECIMAL_SIZE];
-    FixedToDecimal(text, a);
+    char text[qavlin::kFixedDecimalSize];
+    qavlin::FixedToDecimal(text, a);
     return text;
 }
 
@@ -67,7 +67,7 @@ TEST(FixedEngine, PowModDecimalEdgeCases)
     };
     for (const PowModCase& c : cases) {
         CByteString s;
-        EXPECT_TRUE(PowModDecimal(s, c.a, c.b, c.c)) << c.a << '^' << c.b << " mod " << c.c;
+        EXPECT_TRUE(qavlin::PowModDecimal(s, c.a, c.b, c.c)) << c.a << '^' << c.b << " mod " << c.c;
         EXPECT_STREQ(s.CStr(), c.expected) << c.a << '^' << c.b << " mod " << c.c;
     }
 }
@@ -82,7 +82,7 @@ TEST(FixedEngine, ToDecimalWritesZeroGroupsAsFourZeros)
         Fixed a(c.first);
         EXPECT_EQ(DecimalOf(a.v), c.second);
         CByteString s;
-        FixedToDecimal(s, a.v);
+        qavlin::FixedToDecimal(s, a.v);
         EXPECT_EQ(std::string(s.CStr()), c.second);
     }
 }
@@ -95,17 +95,18 @@ struct DivModCase {
     mpz_class r;
 };
 
-TEST(FixedEngine, DivModCasesCoverTheThreeStep3Paths)
+TEST(FixedEngine, DivModFindsEveryKindOfQuotientDigit)
 {
     const mpz_class B = 65536;
     const std::vector<DivModCase> cases = {
         {"smaller dividend", 5, 7, 0, 5},
         {"smaller dividend, several digits", B * B - 1, B * B, 0, B * B - 1},
-        // Both passes take step 3c.
+        // Both quotient digits come from the two leading digits of the remainder.
         {"65536^2 / 65535", B * B, 65535, 65537, 1},
-        // Both passes take the first case of step 3b.
+        // The remainder's leading digit reaches the divisor's: both quotient digits are 1.
         {"(65536^2 - 1) / 65535", B * B - 1, 65535, 65537, 0},
-        // One pass takes the lower-place case of 3b with its correction loop.
+        // A quotient digit of 65535 one place below the top, whose first estimate
+        // is too large and is corrected downward.
         {"(65536^3 + 5) / 65537", B * B * B + 5, 65537, Dec("4294901761"), 4},
         {"equal", B * B + 17, B * B + 17, 1, 0},
         {"one digit", 1000, 1, 1000, 0},
@@ -115,85 +116,85 @@ TEST(FixedEngine, DivModCasesCoverTheThreeStep3Paths)
         Fixed d(c.d);
         Fixed q;
         Fixed r;
-        EXPECT_TRUE(FixedDivMod(a.v, d.v, q.v, r.v)) << c.name;
+        EXPECT_TRUE(qavlin::FixedDivMod(a.v, d.v, q.v, r.v)) << c.name;
         EXPECT_EQ(q.Z(), c.q) << c.name;
         EXPECT_EQ(r.Z(), c.r) << c.name;
         EXPECT_EQ(d.Z(), c.d) << c.name << ": the divisor is restored";
         EXPECT_EQ(a.Z(), c.a) << c.name;
     }
-    // The quotient digits of the step-3 examples.
+    // The quotient digits of those examples.
     Fixed a(B * B);
     Fixed d(65535);
     Fixed q;
     Fixed r;
-    FixedDivMod(a.v, d.v, q.v, r.v);
+    qavlin::FixedDivMod(a.v, d.v, q.v, r.v);
     EXPECT_EQ(q.v[0], 1u);
     EXPECT_EQ(q.v[1], 1u);
-    EXPECT_EQ(FixedTopIndex(q.v), 1);
+    EXPECT_EQ(qavlin::FixedTopIndex(q.v), 1);
 }
 
 TEST(FixedEngine, AddRipplesTheCarry)
 {
     Fixed a({65535, 65535});
     Fixed one({1});
-    EXPECT_TRUE(FixedAdd(a.v, one.v));
+    EXPECT_TRUE(qavlin::FixedAdd(a.v, one.v));
     EXPECT_EQ(a.v[0], 0u);
     EXPECT_EQ(a.v[1], 0u);
     EXPECT_EQ(a.v[2], 1u);
-    EXPECT_EQ(FixedTopIndex(a.v), 2);
+    EXPECT_EQ(qavlin::FixedTopIndex(a.v), 2);
 }
 
 TEST(FixedEngine, SmallTableFunctions)
 {
     Fixed a({65535, 65535});  // 2^32 - 1
     Fixed b({1});
-    EXPECT_TRUE(FixedSub(a.v, b.v));
+    EXPECT_TRUE(qavlin::FixedSub(a.v, b.v));
     EXPECT_EQ(a.Z(), Dec("4294967294"));
     Fixed borrow({0, 0, 1});
-    EXPECT_TRUE(FixedSub(borrow.v, b.v));
+    EXPECT_TRUE(qavlin::FixedSub(borrow.v, b.v));
     EXPECT_EQ(borrow.Z(), Dec("4294967295"));
 
     Fixed m(Dec("4294967295"));
-    EXPECT_TRUE(FixedMulSmall(m.v, 65535));
+    EXPECT_TRUE(qavlin::FixedMulSmall(m.v, 65535));
     EXPECT_EQ(m.Z(), Dec("4294967295") * 65535);
-    EXPECT_TRUE(FixedMulSmall(m.v, 0));
+    EXPECT_TRUE(qavlin::FixedMulSmall(m.v, 0));
     EXPECT_EQ(m.Z(), 0);
 
     Fixed n(Dec("123456789012345678901234567890"));
-    EXPECT_EQ(FixedDivSmall(n.v, 65536), static_cast<std::uint32_t>(mpz_class(Dec("123456789012345678901234567890") % 65536).get_ui()));
+    EXPECT_EQ(qavlin::FixedDivSmall(n.v, 65536), static_cast<std::uint32_t>(mpz_class(Dec("123456789012345678901234567890") % 65536).get_ui()));
     EXPECT_EQ(n.Z(), Dec("123456789012345678901234567890") / 65536);
-    EXPECT_EQ(FixedDivSmall(n.v, 1), 0u);
+    EXPECT_EQ(qavlin::FixedDivSmall(n.v, 1), 0u);
     EXPECT_EQ(n.Z(), Dec("123456789012345678901234567890") / 65536);
 
     Fixed x(Dec("987654321987654321"));
     Fixed y(Dec("123456789"));
-    EXPECT_TRUE(FixedMul(x.v, y.v));
+    EXPECT_TRUE(qavlin::FixedMul(x.v, y.v));
     EXPECT_EQ(x.Z(), Dec("987654321987654321") * Dec("123456789"));
 
     for (int s = 0; s <= 15; ++s) {
         Fixed v(Dec("340282366920938463463374607431768211455"));  // 2^128 - 1
-        EXPECT_TRUE(FixedShiftLeft(v.v, s));
+        EXPECT_TRUE(qavlin::FixedShiftLeft(v.v, s));
         EXPECT_EQ(v.Z(), Dec("340282366920938463463374607431768211455") << s) << s;
-        EXPECT_TRUE(FixedShiftRight(v.v, s));
+        EXPECT_TRUE(qavlin::FixedShiftRight(v.v, s));
         EXPECT_EQ(v.Z(), Dec("340282366920938463463374607431768211455")) << s;
     }
 
-    EXPECT_EQ(FixedCompare(Fixed({1, 2}).v, Fixed({2, 1}).v), 1);
-    EXPECT_EQ(FixedCompare(Fixed({2, 1}).v, Fixed({1, 2}).v), -1);
-    EXPECT_EQ(FixedCompare(Fixed({0, 0, 1}).v, Fixed({65535, 65535}).v), 1);
-    EXPECT_EQ(FixedCompare(Fixed({7}).v, Fixed({7}).v), 0);
-    EXPECT_EQ(FixedTopIndex(Fixed().v), 0);
+    EXPECT_EQ(qavlin::FixedCompare(Fixed({1, 2}).v, Fixed({2, 1}).v), 1);
+    EXPECT_EQ(qavlin::FixedCompare(Fixed({2, 1}).v, Fixed({1, 2}).v), -1);
+    EXPECT_EQ(qavlin::FixedCompare(Fixed({0, 0, 1}).v, Fixed({65535, 65535}).v), 1);
+    EXPECT_EQ(qavlin::FixedCompare(Fixed({7}).v, Fixed({7}).v), 0);
+    EXPECT_EQ(qavlin::FixedTopIndex(Fixed().v), 0);
 }
 
 TEST(FixedEngine, DivideViaFixedEdgeCase)
 {
-    EXPECT_TRUE(DivideViaFixed(CLargeInt(100), CLargeInt(7)) == 14);
-    EXPECT_TRUE(RemainderViaFixed(CLargeInt(100), CLargeInt(7)) == 2);
+    EXPECT_TRUE(qavlin::DivideViaFixed(CLargeInt(100), CLargeInt(7)) == 14);
+    EXPECT_TRUE(qavlin::RemainderViaFixed(CLargeInt(100), CLargeInt(7)) == 2);
     // A divisor of more than two base-10000 digits goes through the engine.
     const CLargeInt x("123456789012345678901234567890123456789");
     const CLargeInt y("98765432109876543210");
-    EXPECT_STREQ(DivideViaFixed(x, y).GetText(), "1249999988609375000");
-    EXPECT_STREQ(RemainderViaFixed(x, y).GetText(), "15297067891529706789");
+    EXPECT_STREQ(qavlin::DivideViaFixed(x, y).GetText(), "1249999988609375000");
+    EXPECT_STREQ(qavlin::RemainderViaFixed(x, y).GetText(), "15297067891529706789");
 }
 
 // CLargeInt division runs its long division on 32-bit limbs; the first two
@@ -218,8 +219,8 @@ TEST(FixedEngine, DivideViaFixedQuotientCorrection)
         const mpz_class y = toMpz(c.second);
         const CLargeInt lx(x.get_str().c_str());
         const CLargeInt ly(y.get_str().c_str());
-        EXPECT_EQ(std::string(DivideViaFixed(lx, ly).GetText()), mpz_class(x / y).get_str()) << x << " / " << y;
-        EXPECT_EQ(std::string(RemainderViaFixed(lx, ly).GetText()), mpz_class(x % y).get_str()) << x << " % " << y;
+        EXPECT_EQ(std::string(qavlin::DivideViaFixed(lx, ly).GetText()), mpz_class(x / y).get_str()) << x << " / " << y;
+        EXPECT_EQ(std::string(qavlin::RemainderViaFixed(lx, ly).GetText()), mpz_class(x % y).get_str()) << x << " % " << y;
     }
 }
 
@@ -251,11 +252,11 @@ TEST(FixedEngine, FromDecimalReadsTheLeadingMinusAsFactorMinusThree)
     };
     for (const FromDecimalCase& c : cases) {
         Fixed a({1, 2, 3});
-        EXPECT_EQ(FixedFromDecimal(a.v, c.text), c.ok) << c.text;
+        EXPECT_EQ(qavlin::FixedFromDecimal(a.v, c.text), c.ok) << c.text;
         EXPECT_EQ(a.Z(), Dec(c.value)) << c.text;
     }
     Fixed a({9});
-    EXPECT_TRUE(FixedFromDecimal(a.v, nullptr));
+    EXPECT_TRUE(qavlin::FixedFromDecimal(a.v, nullptr));
     EXPECT_EQ(a.Z(), 0);
 }
 
@@ -267,13 +268,13 @@ TEST(FixedEngine, FromDecimalOfLongNegativeTextsMatchesTheTwosComplementPass)
         const mpz_class T = qavlin_test::NegativeTextTerm(static_cast<unsigned long>(L));
         const std::string digits = "1" + std::string(static_cast<std::size_t>(L - 1), '7');
         Fixed a;
-        ASSERT_TRUE(FixedFromDecimal(a.v, ("-" + digits).c_str())) << L;
+        ASSERT_TRUE(qavlin::FixedFromDecimal(a.v, ("-" + digits).c_str())) << L;
         EXPECT_EQ(a.Z(), Dec(digits) + T) << L;
         // PowMod reads a negative CLargeInt exponent the same way.
         const mpz_class m = (mpz_class(1) << 1100) + 1155;
         mpz_class expected;
         mpz_powm(expected.get_mpz_t(), mpz_class(3).get_mpz_t(), a.Z().get_mpz_t(), m.get_mpz_t());
-        EXPECT_EQ(Dec(PowMod(CLargeInt(3), CLargeInt(("-" + digits).c_str()), CLargeInt(m.get_str().c_str())).GetText()),
+        EXPECT_EQ(Dec(qavlin::PowMod(CLargeInt(3), CLargeInt(("-" + digits).c_str()), CLargeInt(m.get_str().c_str())).GetText()),
                   expected)
             << L;
     }
@@ -287,45 +288,45 @@ TEST(FixedEngineRange, ArithmeticReportsLeavingTheRange)
     const mpz_class top = PowerOf(2, 8192);
     Fixed a(top - 1);
     Fixed one({1});
-    EXPECT_FALSE(FixedAdd(a.v, one.v));
+    EXPECT_FALSE(qavlin::FixedAdd(a.v, one.v));
     EXPECT_EQ(a.Z(), 0);  // modulo 2^8192
 
     Fixed z;
-    EXPECT_FALSE(FixedSub(z.v, one.v));
+    EXPECT_FALSE(qavlin::FixedSub(z.v, one.v));
     EXPECT_EQ(z.Z(), top - 1);
 
     Fixed big(top - 1);
     Fixed two({2});
-    EXPECT_TRUE(FixedSub(big.v, two.v));
+    EXPECT_TRUE(qavlin::FixedSub(big.v, two.v));
     EXPECT_EQ(big.Z(), top - 3);
 
     Fixed h(PowerOf(2, 8191));
-    EXPECT_FALSE(FixedMulSmall(h.v, 2));
+    EXPECT_FALSE(qavlin::FixedMulSmall(h.v, 2));
     EXPECT_EQ(h.Z(), 0);
     Fixed k(PowerOf(2, 8000));
-    EXPECT_TRUE(FixedMulSmall(k.v, 0xFFFFFFFFu));
+    EXPECT_TRUE(qavlin::FixedMulSmall(k.v, 0xFFFFFFFFu));
     EXPECT_EQ(k.Z(), PowerOf(2, 8000) * mpz_class(0xFFFFFFFFu));
 
     Fixed x(PowerOf(2, 4096));
     Fixed y(PowerOf(2, 4096));
-    EXPECT_FALSE(FixedMul(x.v, y.v));
+    EXPECT_FALSE(qavlin::FixedMul(x.v, y.v));
     EXPECT_EQ(x.Z(), 0);
     Fixed x2(PowerOf(2, 4095) + 3);
     Fixed y2(PowerOf(2, 4096) - 1);
-    EXPECT_TRUE(FixedMul(x2.v, y2.v));
+    EXPECT_TRUE(qavlin::FixedMul(x2.v, y2.v));
     EXPECT_EQ(x2.Z(), (PowerOf(2, 4095) + 3) * (PowerOf(2, 4096) - 1));
     Fixed x3(top - 1);
     Fixed y3(top - 1);
-    EXPECT_FALSE(FixedMul(x3.v, y3.v));
+    EXPECT_FALSE(qavlin::FixedMul(x3.v, y3.v));
     EXPECT_EQ(x3.Z(), ((top - 1) * (top - 1)) % top);
 
     Fixed s(PowerOf(2, 8191));
-    EXPECT_FALSE(FixedShiftLeft(s.v, 1));
+    EXPECT_FALSE(qavlin::FixedShiftLeft(s.v, 1));
     EXPECT_EQ(s.Z(), 0);
     Fixed u(12345);
-    EXPECT_FALSE(FixedShiftLeft(u.v, 16));
-    EXPECT_FALSE(FixedShiftLeft(u.v, -1));
-    EXPECT_FALSE(FixedShiftRight(u.v, 16));
+    EXPECT_FALSE(qavlin::FixedShiftLeft(u.v, 16));
+    EXPECT_FALSE(qavlin::FixedShiftLeft(u.v, -1));
+    EXPECT_FALSE(qavlin::FixedShiftRight(u.v, 16));
     EXPECT_EQ(u.Z(), 12345);
 }
 
@@ -335,10 +336,10 @@ TEST(FixedEngineRange, DivisionByZero)
     Fixed zero;
     Fixed q({5});
     Fixed r;
-    EXPECT_FALSE(FixedDivMod(a.v, zero.v, q.v, r.v));
+    EXPECT_FALSE(qavlin::FixedDivMod(a.v, zero.v, q.v, r.v));
     EXPECT_EQ(q.Z(), 0);
     EXPECT_EQ(r.Z(), Dec("1234567890123"));
-    EXPECT_EQ(FixedDivSmall(a.v, 0), 0u);
+    EXPECT_EQ(qavlin::FixedDivSmall(a.v, 0), 0u);
     EXPECT_EQ(a.Z(), 0);
 }
 
@@ -354,7 +355,7 @@ TEST(FixedEngineRange, DivModIsExactUpToTheLastWord)
         Fixed d(dv);
         Fixed q;
         Fixed r;
-        EXPECT_TRUE(FixedDivMod(a.v, d.v, q.v, r.v));
+        EXPECT_TRUE(qavlin::FixedDivMod(a.v, d.v, q.v, r.v));
         EXPECT_EQ(q.Z(), (top - 1) / dv);
         EXPECT_EQ(r.Z(), (top - 1) % dv);
     }
@@ -364,14 +365,14 @@ TEST(FixedEngineRange, DivModAllowsAliasing)
 {
     Fixed a(Dec("1000000000000000000000"));
     Fixed d(Dec("999999937"));
-    FixedDivMod(a.v, d.v, a.v, d.v);  // q into a, r into d
+    qavlin::FixedDivMod(a.v, d.v, a.v, d.v);  // q into a, r into d
     EXPECT_EQ(a.Z(), Dec("1000000000000000000000") / Dec("999999937"));
     EXPECT_EQ(d.Z(), Dec("1000000000000000000000") % Dec("999999937"));
 }
 
 TEST(FixedEngineRange, PowModChecksItsRange)
 {
-    const mpz_class limit = PowerOf(2, FIXED_POWMOD_MAX_BITS);
+    const mpz_class limit = PowerOf(2, qavlin::kPowModMaxBits);
     struct Case {
         const char* name;
         mpz_class base;
@@ -390,7 +391,7 @@ TEST(FixedEngineRange, PowModChecksItsRange)
         Fixed exponent(65537);
         Fixed modulus(c.modulus);
         Fixed result({9});
-        EXPECT_EQ(FixedPowMod(result.v, base.v, exponent.v, modulus.v), c.ok) << c.name;
+        EXPECT_EQ(qavlin::FixedPowMod(result.v, base.v, exponent.v, modulus.v), c.ok) << c.name;
         if (c.ok) {
             mpz_class expected;
             mpz_powm(expected.get_mpz_t(), c.base.get_mpz_t(), mpz_class(65537).get_mpz_t(), c.modulus.get_mpz_t());
@@ -400,9 +401,9 @@ TEST(FixedEngineRange, PowModChecksItsRange)
         }
     }
     CByteString s;
-    EXPECT_FALSE(PowModDecimal(s, "2", "3", "0"));
+    EXPECT_FALSE(qavlin::PowModDecimal(s, "2", "3", "0"));
     EXPECT_STREQ(s.CStr(), "0");
-    EXPECT_FALSE(PowModDecimal(s, "2", "x", "7"));
+    EXPECT_FALSE(qavlin::PowModDecimal(s, "2", "x", "7"));
     EXPECT_STREQ(s.CStr(), "0");
 }
 
@@ -440,7 +441,7 @@ TEST(FixedEngine, PowModReductionCorners)
             Fixed x(e);
             Fixed m(modulus);
             Fixed r;
-            ASSERT_TRUE(FixedPowMod(r.v, b.v, x.v, m.v));
+            ASSERT_TRUE(qavlin::FixedPowMod(r.v, b.v, x.v, m.v));
             mpz_class expected;
             mpz_powm_ui(expected.get_mpz_t(), base.get_mpz_t(), e, modulus.get_mpz_t());
             EXPECT_EQ(r.Z(), expected) << base << "^" << e << " mod " << modulus;
@@ -453,7 +454,7 @@ TEST(FixedEngineRange, PowModResultMayAliasAnOperand)
     Fixed a(4);
     Fixed b(13);
     Fixed c(497);
-    EXPECT_TRUE(FixedPowMod(a.v, a.v, b.v, c.v));
+    EXPECT_TRUE(qavlin::FixedPowMod(a.v, a.v, b.v, c.v));
     EXPECT_EQ(a.Z(), 445);
 }
 
@@ -461,25 +462,25 @@ TEST(FixedEngineRange, DecimalTextLimits)
 {
     const mpz_class top = PowerOf(2, 8192);
     Fixed a;
-    EXPECT_TRUE(FixedFromDecimal(a.v, mpz_class(top - 1).get_str().c_str()));
+    EXPECT_TRUE(qavlin::FixedFromDecimal(a.v, mpz_class(top - 1).get_str().c_str()));
     EXPECT_EQ(a.Z(), top - 1);
     EXPECT_EQ(DecimalOf(a.v), mpz_class(top - 1).get_str());
-    EXPECT_EQ(DecimalOf(a.v).size() + 1, static_cast<std::size_t>(FIXED_DECIMAL_SIZE));
-    EXPECT_FALSE(FixedFromDecimal(a.v, top.get_str().c_str()));
+    EXPECT_EQ(DecimalOf(a.v).size() + 1, static_cast<std::size_t>(qavlin::kFixedDecimalSize));
+    EXPECT_FALSE(qavlin::FixedFromDecimal(a.v, top.get_str().c_str()));
     EXPECT_EQ(a.Z(), 0);
-    EXPECT_TRUE(FixedFromDecimal(a.v, (std::string(10000, '0') + "42").c_str()));
+    EXPECT_TRUE(qavlin::FixedFromDecimal(a.v, (std::string(10000, '0') + "42").c_str()));
     EXPECT_EQ(a.Z(), 42);
 
     Fixed digits;
     Fixed below(PowerOf(10, 2048) - 1);
-    EXPECT_TRUE(FixedToBase10000(below.v, digits.v));
-    for (int i = 0; i < FIXED_DIGITS; ++i) ASSERT_EQ(digits.v[i], 9999u);
+    EXPECT_TRUE(qavlin::FixedToBase10000(below.v, digits.v));
+    for (int i = 0; i < qavlin::kFixedDigits; ++i) ASSERT_EQ(digits.v[i], 9999u);
     Fixed at(PowerOf(10, 2048) + 7);
-    EXPECT_FALSE(FixedToBase10000(at.v, digits.v));
+    EXPECT_FALSE(qavlin::FixedToBase10000(at.v, digits.v));
     EXPECT_EQ(digits.v[0], 7u);
     EXPECT_EQ(digits.v[511], 0u);
     Fixed small(Dec("123456789"));
-    EXPECT_TRUE(FixedToBase10000(small.v, digits.v));
+    EXPECT_TRUE(qavlin::FixedToBase10000(small.v, digits.v));
     EXPECT_EQ(digits.v[0], 6789u);
     EXPECT_EQ(digits.v[1], 2345u);
     EXPECT_EQ(digits.v[2], 1u);
@@ -492,36 +493,36 @@ TEST(FixedEngineRange, UpperSixteenBitsOfEveryWordAreIgnored)
     const mpz_class dv = Dec("1234567890123");
     Fixed a(av);
     Fixed d(dv);
-    for (int i = 0; i < FIXED_DIGITS; ++i) {
+    for (int i = 0; i < qavlin::kFixedDigits; ++i) {
         a.v[i] |= 0xABCD0000u;
         d.v[i] |= 0xFFFF0000u;
     }
-    EXPECT_EQ(FixedCompare(a.v, Fixed(av).v), 0);
-    EXPECT_EQ(FixedTopIndex(d.v), FixedTopIndex(Fixed(dv).v));
+    EXPECT_EQ(qavlin::FixedCompare(a.v, Fixed(av).v), 0);
+    EXPECT_EQ(qavlin::FixedTopIndex(d.v), qavlin::FixedTopIndex(Fixed(dv).v));
     Fixed q;
     Fixed r;
-    EXPECT_TRUE(FixedDivMod(a.v, d.v, q.v, r.v));
+    EXPECT_TRUE(qavlin::FixedDivMod(a.v, d.v, q.v, r.v));
     EXPECT_EQ(q.Z(), av / dv);
     EXPECT_EQ(r.Z(), av % dv);
-    for (int i = 0; i < FIXED_DIGITS; ++i) {
+    for (int i = 0; i < qavlin::kFixedDigits; ++i) {
         ASSERT_LE(q.v[i], 0xFFFFu);
         ASSERT_LE(r.v[i], 0xFFFFu);
     }
     Fixed p;
     Fixed e(65537);
-    EXPECT_TRUE(FixedPowMod(p.v, a.v, e.v, d.v));
+    EXPECT_TRUE(qavlin::FixedPowMod(p.v, a.v, e.v, d.v));
     mpz_class expected;
     mpz_powm(expected.get_mpz_t(), av.get_mpz_t(), mpz_class(65537).get_mpz_t(), dv.get_mpz_t());
     EXPECT_EQ(p.Z(), expected);
     EXPECT_EQ(DecimalOf(a.v), av.get_str());
     Fixed sum(av);
-    EXPECT_TRUE(FixedAdd(sum.v, d.v));
+    EXPECT_TRUE(qavlin::FixedAdd(sum.v, d.v));
     EXPECT_EQ(sum.Z(), av + dv);
     Fixed all;
-    for (int i = 0; i < FIXED_DIGITS; ++i) all.v[i] = 0xFFFFFFFFu;
+    for (int i = 0; i < qavlin::kFixedDigits; ++i) all.v[i] = 0xFFFFFFFFu;
     Fixed cleaned(PowerOf(2, 8192) - 1);
-    EXPECT_EQ(FixedCompare(all.v, cleaned.v), 0);
-    EXPECT_FALSE(FixedMulSmall(all.v, 2));
+    EXPECT_EQ(qavlin::FixedCompare(all.v, cleaned.v), 0);
+    EXPECT_FALSE(qavlin::FixedMulSmall(all.v, 2));
 }
 
 }  // namespace

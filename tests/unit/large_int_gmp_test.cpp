@@ -38,7 +38,7 @@ constexpr int kPairs = 3000;
     }
     if (r.HasErrorMarker()) return ::testing::AssertionFailure() << "unexpected marker " << r.GetLength();
     if (r.GetSign() != Sign(expected)) return ::testing::AssertionFailure() << "sign " << r.GetSign();
-    for (int i = r.GetLength(); i < LARGEINT_MAX_DIGITS; ++i)
+    for (int i = r.GetLength(); i < kLargeIntMaxDigits; ++i)
         if (r.GetDigit(i) != 0) return ::testing::AssertionFailure() << "slot " << i << " beyond the length";
     if (r.GetLength() > 0 && r.GetDigit(r.GetLength() - 1) == 0) return ::testing::AssertionFailure() << "zero top digit";
     if (ToMpz(r) != expected) return ::testing::AssertionFailure() << r.GetText() << " != " << expected.get_str();
@@ -69,8 +69,8 @@ TEST(LargeIntGmp, AddSubtractAgainstGmp)
         }
         const CLargeInt x = FromMpz(a);
         const CLargeInt y = FromMpz(b);
-        ASSERT_TRUE(Matches(x + y, a + b, LI_ERR_ADDSUB_OVERFLOW)) << a << " + " << b;
-        ASSERT_TRUE(Matches(x - y, a - b, LI_ERR_ADDSUB_OVERFLOW)) << a << " - " << b;
+        ASSERT_TRUE(Matches(x + y, a + b, kSumOverflowMarker)) << a << " + " << b;
+        ASSERT_TRUE(Matches(x - y, a - b, kSumOverflowMarker)) << a << " - " << b;
         if (abs(a + b) >= Capacity() || abs(a - b) >= Capacity()) ++overflows;
     }
     EXPECT_GT(overflows, 100);  // the boundary was really exercised
@@ -88,7 +88,7 @@ TEST(LargeIntGmp, MultiplyAgainstGmp)
         const mpz_class a = src.Value(na);
         const mpz_class b = src.Value(nb);
         const mpz_class p = a * b;
-        ASSERT_TRUE(Matches(FromMpz(a) * FromMpz(b), p, LI_ERR_MUL_OVERFLOW)) << a << " * " << b;
+        ASSERT_TRUE(Matches(FromMpz(a) * FromMpz(b), p, kProductOverflowMarker)) << a << " * " << b;
         (abs(p) >= Capacity() ? overflows : fits)++;
     }
     EXPECT_GT(overflows, 300);
@@ -108,7 +108,7 @@ TEST(LargeIntGmp, DivideAndRemainderAgainstGmp)
         ASSERT_TRUE(Matches(x / y, a / b, 0)) << a << " / " << b;
         ASSERT_TRUE(Matches(x % y, a % b, 0)) << a << " % " << b;
         CLargeInt q;
-        ASSERT_TRUE(TryDivideViaFixed(x, y, q));
+        ASSERT_TRUE(qavlin::TryDivideViaFixed(x, y, q));
         ASSERT_TRUE(Matches(q, a / b, 0));
     }
 }
@@ -149,7 +149,7 @@ TEST(LargeIntGmp, DecimalTextInAndOutAgainstGmp)
         const CLargeInt x(text.c_str());
         ASSERT_TRUE(Matches(x, a, 0)) << text;
         ASSERT_EQ(std::string(x.GetText()), a.get_str());
-        char buffer[LARGEINT_FORMAT_SIZE];
+        char buffer[kLargeIntFormatSize];
         x.Format(buffer);
         ASSERT_EQ(std::string(buffer), a.get_str());
     }
@@ -183,16 +183,16 @@ TEST(LargeIntGmp, FixedDivModAgainstGmp)
 {
     OperandSource src(0x5eed0006);
     for (int i = 0; i < 2000; ++i) {
-        const int na = src.Uniform(1, FIXED_DIGITS);
+        const int na = src.Uniform(1, qavlin::kFixedDigits);
         const int nd = src.Uniform(0, 3) == 0 ? src.Uniform(1, 3) : src.Uniform(1, na);
         const mpz_class a = RandomWords(src, na);
         mpz_class d = RandomWords(src, nd);
         if (src.Uniform(0, 4) == 0) d = a / src.Uniform(1, 70000) + src.Uniform(0, 1);
         if (d == 0) d = 1;
-        FixedNum fa, fd, q, r;
+        qavlin::FixedNum fa, fd, q, r;
         MpzToFixed(fa, a);
         MpzToFixed(fd, d);
-        ASSERT_TRUE(FixedDivMod(fa, fd, q, r));
+        ASSERT_TRUE(qavlin::FixedDivMod(fa, fd, q, r));
         ASSERT_EQ(FixedToMpz(q), a / d) << i;
         ASSERT_EQ(FixedToMpz(r), a % d) << i;
         ASSERT_EQ(FixedToMpz(fd), d);
@@ -215,12 +215,12 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
     const Range ranges[] = {
         {kOddDense, 2, 64},       {kOddDense, 64, 1100},    {kOddSparse, 3, 1100},
         // 2^k + c with k a multiple of 32: the shape reduced through 2^k = -c.
-        {kAlignedSparse, 64, 1100}, {kAlignedSparse, 3000, FIXED_POWMOD_MAX_BITS},
+        {kAlignedSparse, 64, 1100}, {kAlignedSparse, 3000, qavlin::kPowModMaxBits},
         {kEven, 2, 1100},         {kMersenneLike, 2, 1100},
         // Up to the engine's limit.
         {kOddDense, 3300, 3400},
         {kEven, 3300, 3400},
-        {kOddDense, FIXED_POWMOD_MAX_BITS - 3, FIXED_POWMOD_MAX_BITS},
+        {kOddDense, qavlin::kPowModMaxBits - 3, qavlin::kPowModMaxBits},
     };
     const int exponentBits[] = {1, 2, 6, 7, 24, 25, 80, 81, 240, 241, 672, 673, 1030};
     gmp_randclass random(gmp_randinit_default);
@@ -255,7 +255,7 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
             }
             mpz_class a;
             switch (src.Uniform(0, 5)) {
-            case 0: a = random.get_z_bits(FIXED_POWMOD_MAX_BITS - 1); break;  // unreduced
+            case 0: a = random.get_z_bits(qavlin::kPowModMaxBits - 1); break;  // unreduced
             case 1: a = m * src.Uniform(0, 3); break;                         // 0 mod m
             case 2: a = m - 1; break;
             default: a = random.get_z_bits(bits) % m; break;
@@ -263,17 +263,17 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
             const int ebits = exponentBits[src.Uniform(0, static_cast<int>(std::size(exponentBits)) - 1)];
             mpz_class e = random.get_z_bits(static_cast<mp_bitcnt_t>(ebits));
             mpz_setbit(e.get_mpz_t(), static_cast<mp_bitcnt_t>(ebits - 1));
-            FixedNum fa, fe, fm, fr;
+            qavlin::FixedNum fa, fe, fm, fr;
             MpzToFixed(fa, a);
             MpzToFixed(fe, e);
             MpzToFixed(fm, m);
-            ASSERT_TRUE(FixedPowMod(fr, fa, fe, fm));
+            ASSERT_TRUE(qavlin::FixedPowMod(fr, fa, fe, fm));
             mpz_class expected;
             mpz_powm(expected.get_mpz_t(), a.get_mpz_t(), e.get_mpz_t(), m.get_mpz_t());
             ASSERT_EQ(FixedToMpz(fr), expected) << a << "^" << e << " mod " << m;
             // Exponent 0 gives 1 for every modulus, 1 included.
-            FixedClear(fe);
-            ASSERT_TRUE(FixedPowMod(fr, fa, fe, fm));
+            qavlin::FixedClear(fe);
+            ASSERT_TRUE(qavlin::FixedPowMod(fr, fa, fe, fm));
             ASSERT_EQ(FixedToMpz(fr), 1);
         }
     }
@@ -282,31 +282,31 @@ TEST(LargeIntGmp, FixedPowModAgainstGmpForEveryModulusShape)
 TEST(LargeIntGmp, FixedMulAndSmallOperationsAgainstGmp)
 {
     OperandSource src(0x5eed0007);
-    const mpz_class top = PowerOf(2, 16 * FIXED_DIGITS);
+    const mpz_class top = PowerOf(2, 16 * qavlin::kFixedDigits);
     for (int i = 0; i < 500; ++i) {
-        const int na = src.Uniform(1, FIXED_DIGITS);
-        const int nb = src.Uniform(0, 1) ? src.Uniform(1, FIXED_DIGITS + 1 - na) : src.Uniform(1, FIXED_DIGITS);
+        const int na = src.Uniform(1, qavlin::kFixedDigits);
+        const int nb = src.Uniform(0, 1) ? src.Uniform(1, qavlin::kFixedDigits + 1 - na) : src.Uniform(1, qavlin::kFixedDigits);
         const mpz_class a = RandomWords(src, na);
         const mpz_class b = RandomWords(src, nb);
-        FixedNum fa, fb;
+        qavlin::FixedNum fa, fb;
         MpzToFixed(fa, a);
         MpzToFixed(fb, b);
         const mpz_class p = a * b;
-        ASSERT_EQ(FixedMul(fa, fb), p < top) << i;
+        ASSERT_EQ(qavlin::FixedMul(fa, fb), p < top) << i;
         ASSERT_EQ(FixedToMpz(fa), p % top) << i;
 
         MpzToFixed(fa, a);
         const std::uint32_t k = static_cast<std::uint32_t>(src.Uniform(1, 65536));
-        const std::uint32_t rem = FixedDivSmall(fa, k);
+        const std::uint32_t rem = qavlin::FixedDivSmall(fa, k);
         ASSERT_EQ(FixedToMpz(fa), a / k);
         ASSERT_EQ(rem, mpz_class(a % k).get_ui());
 
         MpzToFixed(fa, a);
-        ASSERT_EQ(FixedAdd(fa, fb), a + b < top);
+        ASSERT_EQ(qavlin::FixedAdd(fa, fb), a + b < top);
         ASSERT_EQ(FixedToMpz(fa), (a + b) % top);
         // Subtracting b again brings a back; after a wrapped sum the
         // difference wraps too and is reported.
-        ASSERT_EQ(FixedSub(fa, fb), a + b < top);
+        ASSERT_EQ(qavlin::FixedSub(fa, fb), a + b < top);
         ASSERT_EQ(FixedToMpz(fa), a);
     }
 }
@@ -315,15 +315,15 @@ TEST(LargeIntGmp, FixedDecimalTextAgainstGmp)
 {
     OperandSource src(0x5eed0008);
     for (int i = 0; i < 500; ++i) {
-        const mpz_class a = RandomWords(src, src.Uniform(1, FIXED_DIGITS));
-        FixedNum fa;
+        const mpz_class a = RandomWords(src, src.Uniform(1, qavlin::kFixedDigits));
+        qavlin::FixedNum fa;
         MpzToFixed(fa, a);
-        char text[FIXED_DECIMAL_SIZE];
-        FixedToDecimal(text, fa);
+        char text[qavlin::kFixedDecimalSize];
+        qavlin::FixedToDecimal(text, fa);
         ASSERT_EQ(std::string(text), a.get_str());
-        FixedNum back;
-        ASSERT_TRUE(FixedFromDecimal(back, text));
-        ASSERT_EQ(FixedCompare(back, fa), 0);
+        qavlin::FixedNum back;
+        ASSERT_TRUE(qavlin::FixedFromDecimal(back, text));
+        ASSERT_EQ(qavlin::FixedCompare(back, fa), 0);
     }
 }
 

@@ -55,12 +55,12 @@ TEST(PowMod, EdgeCases)
         const CLargeInt a(c.a);
         const CLargeInt b(c.b);
         const CLargeInt m(c.c);
-        EXPECT_STREQ(PowMod(a, b, m).GetText(), c.expected) << c.a << '^' << c.b << " mod " << c.c;
+        EXPECT_STREQ(qavlin::PowMod(a, b, m).GetText(), c.expected) << c.a << '^' << c.b << " mod " << c.c;
         // Arguments by value: the caller's values are unchanged.
         EXPECT_STREQ(a.GetText(), c.a);
         EXPECT_STREQ(m.GetText(), c.c);
         CLargeInt r;
-        EXPECT_TRUE(TryPowMod(a, b, m, r));
+        EXPECT_TRUE(qavlin::TryPowMod(a, b, m, r));
         EXPECT_STREQ(r.GetText(), c.expected);
     }
 }
@@ -70,8 +70,8 @@ TEST(PowMod, NegativeExponentsActAsTheEngineReadsTheirText)
     const CLargeInt p(kModulus1024);
     const CLargeInt g("12345678901234567890123456789");
     // The key system's examples: -32 acts as 4294967028, -24702 as 4294691998.
-    EXPECT_TRUE(PowMod(g, -32, p) == PowMod(g, CLargeInt("4294967028"), p));
-    EXPECT_TRUE(PowMod(g, -24702, p) == PowMod(g, CLargeInt("4294691998"), p));
+    EXPECT_TRUE(qavlin::PowMod(g, -32, p) == qavlin::PowMod(g, CLargeInt("4294967028"), p));
+    EXPECT_TRUE(qavlin::PowMod(g, -24702, p) == qavlin::PowMod(g, CLargeInt("4294691998"), p));
     EXPECT_EQ(EngineExponent(-32), Dec("4294967028"));
     EXPECT_EQ(EngineExponent(-24702), Dec("4294691998"));
 
@@ -81,7 +81,7 @@ TEST(PowMod, NegativeExponentsActAsTheEngineReadsTheirText)
         // Password numbers of up to 681 bytes reach about 1640 digits.
         const mpz_class x = -Dec(src.Digits(src.Uniform(1, 1640)));
         const mpz_class base = Dec(src.Digits(301));
-        ASSERT_EQ(ToMpz(PowMod(FromMpz(base), FromMpz(x), p)), GmpPowMod(base, EngineExponent(x), pm)) << x;
+        ASSERT_EQ(ToMpz(qavlin::PowMod(FromMpz(base), FromMpz(x), p)), GmpPowMod(base, EngineExponent(x), pm)) << x;
     }
 }
 
@@ -102,22 +102,22 @@ TEST(PowMod, OutOfRangeIsReported)
     };
     for (const Range& c : cases) {
         CLargeInt r(99);
-        EXPECT_FALSE(TryPowMod(c.a, CLargeInt(5), c.c, r)) << c.name;
+        EXPECT_FALSE(qavlin::TryPowMod(c.a, CLargeInt(5), c.c, r)) << c.name;
         EXPECT_TRUE(r == 0) << c.name;
-        EXPECT_TRUE(PowMod(c.a, CLargeInt(5), c.c) == 0) << c.name;
+        EXPECT_TRUE(qavlin::PowMod(c.a, CLargeInt(5), c.c) == 0) << c.name;
     }
     // The largest modulus in range.
     CLargeInt r;
-    EXPECT_TRUE(TryPowMod(FromMpz(limit - 3), CLargeInt(3), FromMpz(limit - 1), r));
+    EXPECT_TRUE(qavlin::TryPowMod(FromMpz(limit - 3), CLargeInt(3), FromMpz(limit - 1), r));
     EXPECT_EQ(ToMpz(r), GmpPowMod(limit - 3, 3, limit - 1));
 
     // Marked operands give a marked result.
     const CLargeInt marked = CLargeInt(std::string(1640, '9').c_str()) + 1;
-    ASSERT_EQ(marked.GetLength(), LI_ERR_ADDSUB_OVERFLOW);
-    EXPECT_FALSE(TryPowMod(CLargeInt(2), marked, CLargeInt(7), r));
-    EXPECT_EQ(r.GetLength(), LI_ERR_ADDSUB_OVERFLOW);
-    EXPECT_EQ(PowMod(marked, 2, 7).GetLength(), LI_ERR_ADDSUB_OVERFLOW);
-    EXPECT_EQ(PowMod(2, 2, CLargeInt(std::string(1640, '9').c_str()) * 10).GetLength(), LI_ERR_MUL_OVERFLOW);
+    ASSERT_EQ(marked.GetLength(), kSumOverflowMarker);
+    EXPECT_FALSE(qavlin::TryPowMod(CLargeInt(2), marked, CLargeInt(7), r));
+    EXPECT_EQ(r.GetLength(), kSumOverflowMarker);
+    EXPECT_EQ(qavlin::PowMod(marked, 2, 7).GetLength(), kSumOverflowMarker);
+    EXPECT_EQ(qavlin::PowMod(2, 2, CLargeInt(std::string(1640, '9').c_str()) * 10).GetLength(), kProductOverflowMarker);
 }
 
 TEST(PowMod, AgainstGmpForModuliOf64To1025Bits)
@@ -135,7 +135,7 @@ TEST(PowMod, AgainstGmpForModuliOf64To1025Bits)
             const mpz_class a = src.Uniform(0, 3) == 0 ? random.get_z_bits(bits + bits / 2) : mpz_class(random.get_z_bits(bits) % m);
             const unsigned ebits = src.Uniform(0, 3) == 0 ? static_cast<unsigned>(src.Uniform(1, 140)) : bits;
             const mpz_class e = random.get_z_bits(ebits);
-            ASSERT_EQ(ToMpz(PowMod(FromMpz(a), FromMpz(e), FromMpz(m))), GmpPowMod(a, e, m))
+            ASSERT_EQ(ToMpz(qavlin::PowMod(FromMpz(a), FromMpz(e), FromMpz(m))), GmpPowMod(a, e, m))
                 << bits << " bits: " << a << "^" << e << " mod " << m;
             ++cases;
         }
@@ -145,8 +145,8 @@ TEST(PowMod, AgainstGmpForModuliOf64To1025Bits)
     const mpz_class q = (p - 1) / 2;
     for (int i = 0; i < 3; ++i) {
         const mpz_class g = Dec(src.Digits(301));
-        ASSERT_EQ(ToMpz(PowMod(FromMpz(g), FromMpz(q), FromMpz(p))), GmpPowMod(g, q, p));
-        ASSERT_EQ(ToMpz(PowMod(FromMpz(g), 2, FromMpz(p))), GmpPowMod(g, 2, p));
+        ASSERT_EQ(ToMpz(qavlin::PowMod(FromMpz(g), FromMpz(q), FromMpz(p))), GmpPowMod(g, q, p));
+        ASSERT_EQ(ToMpz(qavlin::PowMod(FromMpz(g), 2, FromMpz(p))), GmpPowMod(g, 2, p));
     }
     EXPECT_GE(cases, 240);
 }

@@ -78,7 +78,7 @@ TEST(RandomSource, GeneratorIsTheDocumentedSequencePerThread)
         const int v = qavlin::NextRandom();
         ASSERT_EQ(v, seeded.Rand());
         ASSERT_GE(v, 0);
-        ASSERT_LE(v, qavlin::RANDOM_VALUE_MAX);
+        ASSERT_LE(v, qavlin::kRandomValueMax);
     }
 }
 
@@ -106,22 +106,22 @@ TEST(RandomSource, ClockCanBeReplacedAndRestored)
 
 TEST_F(HeldClockTest, SameSecondGivesEqualValues)
 {
-    const CLargeInt a = RandomDecimal(37);
-    const CLargeInt b = RandomDecimal(37);
+    const CLargeInt a = qavlin::RandomDecimal(37);
+    const CLargeInt b = qavlin::RandomDecimal(37);
     EXPECT_TRUE(a == b);
-    const CLargeInt c = RandomDecimal(301);
-    const CLargeInt d = RandomDecimal(301);
+    const CLargeInt c = qavlin::RandomDecimal(301);
+    const CLargeInt d = qavlin::RandomDecimal(301);
     EXPECT_TRUE(c == d);
 }
 
 TEST_F(HeldClockTest, ValuesChangeWhenTheSecondMoves)
 {
-    const CLargeInt before = RandomDecimal(150);
+    const CLargeInt before = qavlin::RandomDecimal(150);
     ++g_nNow;
-    const CLargeInt after = RandomDecimal(150);
+    const CLargeInt after = qavlin::RandomDecimal(150);
     EXPECT_TRUE(before != after);
     g_nNow -= 1;
-    EXPECT_TRUE(RandomDecimal(150) == before);  // the same second again
+    EXPECT_TRUE(qavlin::RandomDecimal(150) == before);  // the same second again
 }
 
 TEST_F(HeldClockTest, DigitsFollowTheSeedingRule)
@@ -130,22 +130,22 @@ TEST_F(HeldClockTest, DigitsFollowTheSeedingRule)
                              std::int64_t{-5}, std::int64_t{0x7FFFFFFFFFFFLL}}) {
         g_nNow = now;
         for (int n : {1, 18, 42, 301}) {
-            EXPECT_EQ(Padded(RandomDecimal(n), n), ModelDigits(now, n)) << now << " " << n;
+            EXPECT_EQ(Padded(qavlin::RandomDecimal(n), n), ModelDigits(now, n)) << now << " " << n;
         }
     }
 }
 
 TEST_F(HeldClockTest, CountsZeroAndAbove410GiveUpTo410Digits)
 {
-    const CLargeInt full = RandomDecimal(410);
-    EXPECT_TRUE(RandomDecimal(0) == full);
-    EXPECT_TRUE(RandomDecimal(500) == full);
-    EXPECT_TRUE(RandomDecimal(411) == full);
+    const CLargeInt full = qavlin::RandomDecimal(410);
+    EXPECT_TRUE(qavlin::RandomDecimal(0) == full);
+    EXPECT_TRUE(qavlin::RandomDecimal(500) == full);
+    EXPECT_TRUE(qavlin::RandomDecimal(411) == full);
     EXPECT_EQ(Padded(full, 410), ModelDigits(g_nNow, 410));
     for (std::int64_t s = 0; s < 50; ++s) {
         g_nNow = 1800000000 + s;
-        const CLargeInt x = RandomDecimal(0);
-        const CLargeInt y = RandomDecimal(500);
+        const CLargeInt x = qavlin::RandomDecimal(0);
+        const CLargeInt y = qavlin::RandomDecimal(500);
         EXPECT_TRUE(x == y);
         EXPECT_LE(std::string(x.GetText()).size(), 410u);
         EXPECT_GE(std::string(x.GetText()).size(), 400u);  // leading zeros are rare
@@ -153,13 +153,13 @@ TEST_F(HeldClockTest, CountsZeroAndAbove410GiveUpTo410Digits)
         EXPECT_EQ(x.GetSign(), 1);
     }
     // A shorter count draws a prefix of the same sequence.
-    EXPECT_EQ(Padded(RandomDecimal(7), 7), Padded(RandomDecimal(410), 410).substr(0, 7));
+    EXPECT_EQ(Padded(qavlin::RandomDecimal(7), 7), Padded(qavlin::RandomDecimal(410), 410).substr(0, 7));
 }
 
 TEST_F(HeldClockTest, NegativeCountGivesZero)
 {
     for (int n : {-1, -410, -2147483647 - 1}) {
-        const CLargeInt x = RandomDecimal(n);
+        const CLargeInt x = qavlin::RandomDecimal(n);
         EXPECT_EQ(x.GetSign(), 0) << n;
         EXPECT_EQ(x.GetLength(), 0) << n;
     }
@@ -167,13 +167,13 @@ TEST_F(HeldClockTest, NegativeCountGivesZero)
 
 TEST_F(HeldClockTest, ThreadsInTheSameSecondDrawTheSameNumber)
 {
-    const CLargeInt expected = RandomDecimal(301);
+    const CLargeInt expected = qavlin::RandomDecimal(301);
     std::vector<std::string> results(6);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < results.size(); ++i) {
         threads.emplace_back([&results, i] {
             std::string last;
-            for (int k = 0; k < 20; ++k) last = RandomDecimal(301).GetText();
+            for (int k = 0; k < 20; ++k) last = qavlin::RandomDecimal(301).GetText();
             results[i] = last;
         });
     }

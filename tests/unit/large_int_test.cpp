@@ -27,7 +27,7 @@ void ExpectNormalZero(const CLargeInt& x)
 {
     EXPECT_EQ(x.GetSign(), 0);
     EXPECT_EQ(x.GetLength(), 0);
-    for (int i = 0; i < LARGEINT_MAX_DIGITS; ++i) ASSERT_EQ(x.GetDigit(i), 0) << i;
+    for (int i = 0; i < kLargeIntMaxDigits; ++i) ASSERT_EQ(x.GetDigit(i), 0) << i;
 }
 
 // Slots at and above the length are zero; a nonzero value's top digit is
@@ -35,7 +35,7 @@ void ExpectNormalZero(const CLargeInt& x)
 void ExpectInvariants(const CLargeInt& x)
 {
     const int len = x.GetLength() > 0 ? x.GetLength() : 0;
-    for (int i = len; i < LARGEINT_MAX_DIGITS; ++i) ASSERT_EQ(x.GetDigit(i), 0) << i;
+    for (int i = len; i < kLargeIntMaxDigits; ++i) ASSERT_EQ(x.GetDigit(i), 0) << i;
     if (x.GetLength() > 0) {
         EXPECT_NE(x.GetDigit(x.GetLength() - 1), 0);
         EXPECT_NE(x.GetSign(), 0);
@@ -204,26 +204,26 @@ TEST(LargeIntOverflow, MarkersExactlyWhereTheCapacityIsExceeded)
     const CLargeInt minv = CLargeInt(0) - max;
     const std::vector<OverflowCase> cases = {
         {"max + 0", max + 0, 410, 1},
-        {"max + 1", max + 1, LI_ERR_ADDSUB_OVERFLOW, 1},
-        {"1 + max", 1 + max, LI_ERR_ADDSUB_OVERFLOW, 1},
-        {"max + max", max + max, LI_ERR_ADDSUB_OVERFLOW, 1},
-        {"-max - 1", minv - 1, LI_ERR_ADDSUB_OVERFLOW, -1},
-        {"-max + -1", minv + CLargeInt(-1), LI_ERR_ADDSUB_OVERFLOW, -1},
-        {"max - -1", max - CLargeInt(-1), LI_ERR_ADDSUB_OVERFLOW, 1},
-        {"-1 - max", CLargeInt(-1) - max, LI_ERR_ADDSUB_OVERFLOW, -1},
+        {"max + 1", max + 1, kSumOverflowMarker, 1},
+        {"1 + max", 1 + max, kSumOverflowMarker, 1},
+        {"max + max", max + max, kSumOverflowMarker, 1},
+        {"-max - 1", minv - 1, kSumOverflowMarker, -1},
+        {"-max + -1", minv + CLargeInt(-1), kSumOverflowMarker, -1},
+        {"max - -1", max - CLargeInt(-1), kSumOverflowMarker, 1},
+        {"-1 - max", CLargeInt(-1) - max, kSumOverflowMarker, -1},
         {"max - 1 + 1", max - 1 + 1, 410, 1},
         {"max + -1", max + CLargeInt(-1), 410, 1},
-        {"10^820 * 10^820", TenTo(820) * TenTo(820), LI_ERR_MUL_OVERFLOW, 1},
+        {"10^820 * 10^820", TenTo(820) * TenTo(820), kProductOverflowMarker, 1},
         {"10^820 * -10^819", TenTo(820) * (CLargeInt(0) - TenTo(819)), 410, -1},
         {"(10^820-1)(10^820+1)", Nines(820) * (TenTo(820) + 1), 410, 1},
         {"max * 1", max * 1, 410, 1},
-        {"max * 2", max * 2, LI_ERR_MUL_OVERFLOW, 1},
-        {"max * -2", max * -2, LI_ERR_MUL_OVERFLOW, -1},
-        {"206 digits * 206 digits", Nines(824) * Nines(824), LI_ERR_MUL_OVERFLOW, 1},
-        {"-205 digits * 206 digits", (CLargeInt(0) - Nines(820)) * Nines(824), LI_ERR_MUL_OVERFLOW, -1},
+        {"max * 2", max * 2, kProductOverflowMarker, 1},
+        {"max * -2", max * -2, kProductOverflowMarker, -1},
+        {"206 digits * 206 digits", Nines(824) * Nines(824), kProductOverflowMarker, 1},
+        {"-205 digits * 206 digits", (CLargeInt(0) - Nines(820)) * Nines(824), kProductOverflowMarker, -1},
         {"10^1639 * 9", TenTo(1639) * 9, 410, 1},
-        {"10^1639 * 10", TenTo(1639) * 10, LI_ERR_MUL_OVERFLOW, 1},
-        {"text of 1641 digits", CLargeInt(TenTo(1639) * 10), LI_ERR_MUL_OVERFLOW, 1},
+        {"10^1639 * 10", TenTo(1639) * 10, kProductOverflowMarker, 1},
+        {"text of 1641 digits", CLargeInt(TenTo(1639) * 10), kProductOverflowMarker, 1},
     };
     for (const OverflowCase& c : cases) {
         EXPECT_EQ(c.result.GetLength(), c.length) << c.name;
@@ -397,8 +397,8 @@ TEST(LargeIntDivision, ByZeroGivesZeroQuotientAndTheDividendAsRemainder)
         EXPECT_TRUE(x % 0 == x) << t;
         CLargeInt q;
         CLargeInt r;
-        EXPECT_FALSE(TryDivideViaFixed(x, CLargeInt(), q));
-        EXPECT_FALSE(TryRemainderViaFixed(x, CLargeInt(), r));
+        EXPECT_FALSE(qavlin::TryDivideViaFixed(x, CLargeInt(), q));
+        EXPECT_FALSE(qavlin::TryRemainderViaFixed(x, CLargeInt(), r));
         ExpectNormalZero(q);
         EXPECT_TRUE(r == x);
         CLargeInt y(x);
@@ -406,7 +406,7 @@ TEST(LargeIntDivision, ByZeroGivesZeroQuotientAndTheDividendAsRemainder)
         ExpectNormalZero(y);
     }
     CLargeInt q;
-    EXPECT_TRUE(TryDivideViaFixed(CLargeInt(100), CLargeInt(7), q));
+    EXPECT_TRUE(qavlin::TryDivideViaFixed(CLargeInt(100), CLargeInt(7), q));
     EXPECT_TRUE(q == 14);
 }
 
@@ -417,8 +417,8 @@ TEST(LargeIntMarked, ArithmeticPropagatesTheMarker)
 {
     const CLargeInt addOverflow = Nines(1640) + 1;
     const CLargeInt mulOverflow = Nines(1640) * -2;
-    ASSERT_EQ(addOverflow.GetLength(), LI_ERR_ADDSUB_OVERFLOW);
-    ASSERT_EQ(mulOverflow.GetLength(), LI_ERR_MUL_OVERFLOW);
+    ASSERT_EQ(addOverflow.GetLength(), kSumOverflowMarker);
+    ASSERT_EQ(mulOverflow.GetLength(), kProductOverflowMarker);
     ASSERT_EQ(mulOverflow.GetSign(), -1);
 
     struct Case {
@@ -495,7 +495,7 @@ TEST(LargeIntMarked, TextOfAMarkedValue)
     const CLargeInt times = Nines(1640) * -2;
     EXPECT_STREQ(plus.GetText(), "ERR-2");
     EXPECT_STREQ(times.GetText(), "ERR-3");
-    char buffer[LARGEINT_FORMAT_SIZE];
+    char buffer[kLargeIntFormatSize];
     times.Format(buffer);
     EXPECT_STREQ(buffer, "ERR-3");
     // The text constructor reads it back as zero (no digits before 'E').

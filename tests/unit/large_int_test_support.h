@@ -36,18 +36,18 @@ inline const mpz_class& Capacity()
 inline int Sign(const mpz_class& z) { return sgn(z) > 0 ? 1 : sgn(z) < 0 ? -1 : 0; }
 
 // FixedNum words hold 16 bits each (GMP's "nails" are the upper 16 bits).
-inline mpz_class FixedToMpz(const FixedNum& a)
+inline mpz_class FixedToMpz(const qavlin::FixedNum& a)
 {
     mpz_class z;
-    mpz_import(z.get_mpz_t(), FIXED_DIGITS, -1, sizeof(std::uint32_t), 0, 16, a);
+    mpz_import(z.get_mpz_t(), qavlin::kFixedDigits, -1, sizeof(std::uint32_t), 0, 16, a);
     return z;
 }
 
-inline void MpzToFixed(FixedNum& a, const mpz_class& z)
+inline void MpzToFixed(qavlin::FixedNum& a, const mpz_class& z)
 {
-    FixedClear(a);
+    qavlin::FixedClear(a);
     mpz_class low = z;
-    mpz_class mod = PowerOf(2, 16 * FIXED_DIGITS);
+    mpz_class mod = PowerOf(2, 16 * qavlin::kFixedDigits);
     low %= mod;
     mpz_export(a, nullptr, -1, sizeof(std::uint32_t), 0, 16, low.get_mpz_t());
 }

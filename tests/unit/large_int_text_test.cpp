@@ -58,10 +58,10 @@ TEST(LargeIntText, EdgeCasesAndChosenCases)
         EXPECT_EQ(x.GetSign(), c.sign) << c.text;
         EXPECT_EQ(DigitsOf(x), c.digits) << c.text;
         EXPECT_STREQ(x.GetText(), c.formatted.c_str()) << c.text;
-        char buffer[LARGEINT_FORMAT_SIZE];
+        char buffer[kLargeIntFormatSize];
         x.Format(buffer);
         EXPECT_STREQ(buffer, c.formatted.c_str()) << c.text;
-        for (int i = x.GetLength(); i < LARGEINT_MAX_DIGITS; ++i) ASSERT_EQ(x.GetDigit(i), 0);
+        for (int i = x.GetLength(); i < kLargeIntMaxDigits; ++i) ASSERT_EQ(x.GetDigit(i), 0);
     }
     const CLargeInt fromNull(static_cast<const char*>(nullptr));
     EXPECT_EQ(fromNull.GetSign(), 0);
@@ -91,12 +91,12 @@ TEST(LargeIntText, CapacityBoundary)
 
     // 1641 significant digits: marker -3 with the text's sign.
     const CLargeInt over(("1" + std::string(1640, '0')).c_str());
-    EXPECT_EQ(over.GetLength(), LI_ERR_MUL_OVERFLOW);
+    EXPECT_EQ(over.GetLength(), kProductOverflowMarker);
     EXPECT_EQ(over.GetSign(), 1);
     const CLargeInt overNegative(("-" + std::string(3000, '7')).c_str());
-    EXPECT_EQ(overNegative.GetLength(), LI_ERR_MUL_OVERFLOW);
+    EXPECT_EQ(overNegative.GetLength(), kProductOverflowMarker);
     EXPECT_EQ(overNegative.GetSign(), -1);
-    for (int i = 0; i < LARGEINT_MAX_DIGITS; ++i) ASSERT_EQ(overNegative.GetDigit(i), 0);
+    for (int i = 0; i < kLargeIntMaxDigits; ++i) ASSERT_EQ(overNegative.GetDigit(i), 0);
 }
 
 // A text that starts at the first byte of its buffer, in a block of exactly

@@ -35,6 +35,16 @@ std::vector<vectors::Record> RecordsOf(const std::string& kind)
     return kept;
 }
 
+// A call that succeeded wrote exactly the committed text and its zero; one
+// that failed wrote nothing.
+void ExpectWritten(const SentinelBuffer& out, int expected, const std::string& text)
+{
+    if (expected == QAVLIN_OK)
+        EXPECT_TRUE(out.Holds(text)) << "differs from the committed result; written:\n" << out.Text();
+    else
+        EXPECT_TRUE(out.Untouched());
+}
+
 TEST(PinnedVectors, Version)
 {
     for (const vectors::Record& record : RecordsOf("version")) EXPECT_EQ(GetThisVersionC(), IntAt(record, 1));
@@ -51,10 +61,7 @@ TEST(PinnedVectors, TextEncrypt)
         SentinelBuffer out(QAVLIN_CIPHERTEXT_SIZE(QAVLIN_MAX_TEXT_LENGTH), kGuard);
         EXPECT_EQ(TextEncryptC(out.Data(), text.c_str(), IntAt(record, 3), password.c_str(), IntAt(record, 5)),
                   expected);
-        if (expected == QAVLIN_OK)
-            EXPECT_TRUE(out.Holds(BytesAt(record, 7))) << "ciphertext differs:\n" << out.Text();
-        else
-            EXPECT_TRUE(out.Untouched());
+        ExpectWritten(out, expected, BytesAt(record, 7));
     }
 }
 
@@ -69,13 +76,8 @@ TEST(PinnedVectors, TextDecrypt)
         SentinelBuffer out(QAVLIN_PLAINTEXT_SIZE, kGuard);
         int length = qavlin_test::kSentinelInt;
         EXPECT_EQ(TextDecryptC(out.Data(), &length, input.c_str(), password.c_str(), IntAt(record, 4)), expected);
-        if (expected == QAVLIN_OK) {
-            EXPECT_TRUE(out.Holds(BytesAt(record, 7))) << "text differs";
-            EXPECT_EQ(length, IntAt(record, 6));
-        } else {
-            EXPECT_TRUE(out.Untouched());
-            EXPECT_EQ(length, qavlin_test::kSentinelInt);
-        }
+        ExpectWritten(out, expected, BytesAt(record, 7));
+        EXPECT_EQ(length, expected == QAVLIN_OK ? IntAt(record, 6) : qavlin_test::kSentinelInt);
     }
 }
 
@@ -89,10 +91,7 @@ TEST(PinnedVectors, GetDecryptKey)
         const int expected = IntAt(record, 4);
         SentinelBuffer out(QAVLIN_SHARED_KEY_SIZE, kGuard);
         EXPECT_EQ(GetDecryptKeyC(out.Data(), stream.c_str(), password.c_str(), 0, 0), expected);
-        if (expected == QAVLIN_OK)
-            EXPECT_TRUE(out.Holds(BytesAt(record, 5))) << "shared key differs: " << out.Text();
-        else
-            EXPECT_TRUE(out.Untouched());
+        ExpectWritten(out, expected, BytesAt(record, 5));
     }
 }
 

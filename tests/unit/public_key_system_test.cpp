@@ -65,7 +65,7 @@ std::string Recover(const std::string& encryptionKey, const std::string& passwor
 bool CandidatePasses(std::int64_t second, int keyBits, mpz_class* candidate = nullptr)
 {
     ScriptedClock clock({second});
-    const mpz_class g = ToMpz(RandomDecimal(keyBits * 5 / 17));
+    const mpz_class g = ToMpz(qavlin::RandomDecimal(keyBits * 5 / 17));
     const mpz_class p(qavlin::ModulusDecimal(keyBits));
     const mpz_class q = (p - 1) / 2;
     mpz_class r1, r2;

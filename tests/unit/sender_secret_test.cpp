@@ -139,7 +139,7 @@ TEST(SenderSecret, AnEavesdropperCannotRebuildItFromTheClock)
     int matches = 0;
     for (std::int64_t second = now - 300; second <= now + 300; ++second) {
         ScriptedClock clock({second});
-        const mpz_class k = ToMpz(RandomDecimal(42)) % p;
+        const mpz_class k = ToMpz(qavlin::RandomDecimal(42)) % p;
         mpz_class guess;
         mpz_powm(guess.get_mpz_t(), g.get_mpz_t(), k.get_mpz_t(), p.get_mpz_t());
         if (guess == c) ++matches;

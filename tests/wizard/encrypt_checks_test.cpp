@@ -49,9 +49,26 @@ TEST_F(EncryptTextPage, LimitCountsCodePage932BytesWithLineBreaksAsTwo)
             EXPECT_EQ(Status(), kTextOk);
         }
     }
-    m_pBox->setPlainText(QStringLiteral("雪☃"));
-    Settle();
-    EXPECT_EQ(Status(), kUnencodable);
+}
+
+// The status line names the first character code page 932 lacks and its
+// place, so that it can be found in a long text.
+TEST_F(EncryptTextPage, AnUnrepresentableCharacterIsNamedWithItsLine)
+{
+    const struct { QString text, status; } cases[] = {
+        {QStringLiteral("雪☃"),
+         QStringLiteral("1行目2文字目の U+2603 (☃) はShift_JISで表せません。その文字を削除してください。")},
+        {QStringLiteral("一\n二\n署名 😀 と 𠮷"),
+         QStringLiteral("3行目4文字目の U+1F600 (😀) はShift_JISで表せません。その文字を削除してください。")},
+        {QStringLiteral("見えない\u200B文字"),
+         QStringLiteral("1行目5文字目の U+200B はShift_JISで表せません。その文字を削除してください。")},
+    };
+    for (const auto& c : cases) {
+        m_pBox->setPlainText(c.text);
+        Settle();
+        EXPECT_EQ(EnabledButtons(), PSWIZB_BACK);
+        EXPECT_EQ(Status(), c.status);
+    }
     m_pBox->setPlainText(QString(4001, QLatin1Char('a')));
     Settle();
     EXPECT_EQ(Status(), kTextTooLong);

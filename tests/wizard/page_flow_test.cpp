@@ -74,18 +74,20 @@ TEST_F(WizardTest, EachBranchWalksItsPagesWithTheirTitlesAndButtons)
         EXPECT_EQ(EnabledButtons(), PSWIZB_BACK | PSWIZB_NEXT);
         Click("next");
         EXPECT_EQ(Title(), titles[2]);
-        EXPECT_EQ(EnabledButtons(), PSWIZB_NEXT);
         // The empty text encrypts (its size argument is 1); an empty box holds
-        // no ciphertext to decrypt.
+        // no ciphertext to decrypt, and the failure page offers Back.
+        const int resultButtons = decrypt ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_NEXT;
+        EXPECT_EQ(EnabledButtons(), resultButtons);
         EXPECT_EQ(m_pSheet->m_bSucceeded, decrypt ? 0 : 1);
         Click("next");
         EXPECT_EQ(Title(), titles[3]);
         EXPECT_EQ(EnabledButtons(), PSWIZB_BACK | PSWIZB_FINISH);
         EXPECT_FALSE(m_pSheet->findChild<QPushButton*>(QStringLiteral("next"))->isVisible());
-        // Back from the finish page shows the result page, where Back is off.
+        // Back from the finish page shows the result page again, where Back
+        // is off after a success.
         Click("back");
         EXPECT_EQ(Title(), titles[2]);
-        EXPECT_EQ(EnabledButtons(), PSWIZB_NEXT);
+        EXPECT_EQ(EnabledButtons(), resultButtons);
         Click("next");
         Click("finish");
         EXPECT_FALSE(m_pSheet->isVisible());

@@ -27,6 +27,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_defaultHandler = qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
-    CWizardApp::UseJapaneseFont();
+    CWizardApp::UseJapanese();
     return RUN_ALL_TESTS();
 }

@@ -9,39 +9,13 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
 namespace {
-
-TEST(TextFile, ReadsLinesAsATextModeReaderDoes)
-{
-    const struct { QByteArray raw, lines; } cases[] = {
-        {"a\r\nb", "a\r\nb\r\n"},       // no final line break: one is added
-        {"a\nb\n", "a\r\nb\r\n"},       // LF alone is a line break too
-        {"a\rb\r\n", "a\rb\r\n"},       // a lone CR stays in the line
-        {"a\r\r\nb", "a\r\r\nb\r\n"},   // only the CR before LF belongs to it
-        {"a\r", "a\r\r\n"},             // so does a CR at the very end
-        {"a\r\nb\x1A" "c\r\n", "a\r\nb\r\n"}, // 0x1A ends the file
-        {"\x1A" "abc", ""},
-        {"", ""},
-        {"\r\n\r\n", "\r\n\r\n"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadTextModeLines(c.raw), c.lines) << c.raw.toHex().toStdString();
-}
-
-TEST(TextFile, DecodesCodePage932AndUtf8)
-{
-    const struct { const char* what; QByteArray lines; QString text; } cases[] = {
-        {"code page 932", "\x81\x60\x87\x40\xFB\xFC\r\n", QStringLiteral("～①髙\n")},
-        {"UTF-8", "\xE3\x81\x82\xE2\x91\xA0\r\n", QStringLiteral("あ①\n")},
-        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" "abc\r\n", QStringLiteral("abc\n")},
-        {"ASCII", "abc\r\n", QStringLiteral("abc\n")},
-        // Shift-JIS bytes that happen to be invalid UTF-8.
-        {"kana in code page 932", "\x82\xA0\x82\xA2\r\n", QStringLiteral("あい\n")},
-        {"NUL shows as a replacement", QByteArray("a\0b\r\n", 5), QStringLiteral("a\uFFFDb\n")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecodeTextFile(c.lines), c.text) << c.what;
-}
 
 class FilePages : public WizardTest {
 protected:
@@ -58,6 +32,16 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
+    }
+    // Encrypts the empty text and stops on the result page.
+    void StartOnAResultPage()
+    {
+        Start();
+        ChooseBranch(false);
+        Click("next");
+        Type("password", QStringLiteral("pw"));
+        Type("passwordAgain", QStringLiteral("pw"));
+        Click("next");
     }
     QPlainTextEdit* Box() const
     {
@@ -81,6 +65,77 @@ TEST_F(FilePages, OpenReplacesTheTextAndRunsTheCheck)
     EXPECT_EQ(EnabledButtons(), PSWIZB_BACK | PSWIZB_NEXT);
     Click("next");
     EXPECT_EQ(m_pSheet->m_strPlainText, QByteArray("a\r\nb\r\n"));
+}
+
+// The box gets the file's text in the encoding a Japanese user's file most
+// likely has; the exchange module's tests hold the full rule.
+TEST_F(FilePages, OpenReadsTheFilesEncoding)
+{
+    const struct { const char* what; QByteArray bytes; QString text; } cases[] = {
+        {"code page 932", "\x82\xA0\x82\xA2", QStringLiteral("あい\n")},
+        {"UTF-8 with kana", "\xE3\x81\x82\xE3\x81\x84", QStringLiteral("あい\n")},
+        // C3 A8 is ﾃｨ in code page 932 and è in UTF-8: two-byte UTF-8 alone
+        // does not make a file UTF-8.
+        {"code page 932 that is valid UTF-8", "\xC3\xA8", QStringLiteral("ﾃｨ\n")},
+        {"UTF-16 little-endian", QByteArray("\xFF\xFE\x42\x30\x0D\x00\x0A\x00", 8),
+         QStringLiteral("あ\n")},
+        {"UTF-16 big-endian", QByteArray("\xFE\xFF\x30\x42", 4), QStringLiteral("あ\n")},
+    };
+    Start();
+    ChooseBranch(true);
+    for (const auto& c : cases) {
+        m_pDesktop->m_strOpenAnswer = WriteFile("encoded.txt", c.bytes);
+        Click("open");
+        EXPECT_EQ(Box()->toPlainText(), c.text) << c.what;
+    }
+}
+
+// Only regular files are read, and only up to the bound: a device, a FIFO
+// without a writer or a huge file must neither freeze the window nor fill
+// the memory. The box keeps its text and the bottom line says why.
+TEST_F(FilePages, OpenRefusesWhatIsNotARegularFileOrTooLarge)
+{
+    const QString notRegular =
+        QStringLiteral("通常のファイルではないため開けません（装置、FIFO、フォルダーなど）。");
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = m_dir.filePath(QStringLiteral("zero.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = WriteFile("huge.txt", QByteArray());
+    ASSERT_TRUE(QFile::resize(huge, kMaxOpenBytes + 1)); // sparse: costs no disk
+    const struct { QString path, status; } cases[] = {
+        {fifo, notRegular},
+        {zero, notRegular},
+        {m_dir.path(), notRegular},
+        {huge, QStringLiteral("ファイルが大きすぎるため開けません（4 MiBまで）。")},
+    };
+    for (const bool decrypt : {false, true}) {
+        Start();
+        ChooseBranch(decrypt);
+        Type("textBox", QStringLiteral("keep"));
+        for (const auto& c : cases) {
+            m_pDesktop->m_strOpenAnswer = c.path;
+            Click("open");
+            EXPECT_EQ(Box()->toPlainText(), QStringLiteral("keep")) << c.path.toStdString();
+            EXPECT_EQ(Status(), c.status) << c.path.toStdString();
+        }
+        // A file that opens puts the bottom line back.
+        m_pDesktop->m_strOpenAnswer = WriteFile("fine.txt", "keep");
+        Click("open");
+        EXPECT_EQ(Status(), decrypt ? QStringLiteral("「次へ」ボタンを押して、パスワード入力を行います。")
+                                    : QStringLiteral("「次へ」ボタンを押して、パスワード設定を行います。"));
+    }
+}
+
+TEST_F(FilePages, AFileOfTheBoundOpens)
+{
+    Start();
+    ChooseBranch(true);
+    QByteArray lines = QByteArray(79, 'a').append('\n').repeated(kMaxOpenBytes / 80);
+    lines.append(QByteArray(kMaxOpenBytes - lines.size() - 1, 'b')).append('\n');
+    m_pDesktop->m_strOpenAnswer = WriteFile("bound.txt", lines);
+    Click("open");
+    EXPECT_EQ(Box()->toPlainText().size(), kMaxOpenBytes);
 }
 
 TEST_F(FilePages, CancelledOrUnreadableOpenKeepsTheBox)
@@ -145,14 +200,67 @@ TEST_F(FilePages, SavedCiphertextOpensAndDecryptsInTheOtherBranch)
     EXPECT_EQ(Box()->toPlainText(), text + QLatin1Char('\n'));
 }
 
-TEST_F(FilePages, ASaveThatCannotBeWrittenSaysSo)
+// Saving replaces atomically only a regular file with one link; anything
+// else is written in place, so that hard links stay one file and a FIFO or
+// a device behind a symbolic link is never replaced by a regular file.
+TEST_F(FilePages, SaveKeepsLinksFifosAndFoldersWhatTheyAre)
 {
-    Start();
-    ChooseBranch(false);
-    Click("next");
-    Type("password", QStringLiteral("pw"));
-    Type("passwordAgain", QStringLiteral("pw"));
-    Click("next");
+    StartOnAResultPage();
+    const QByteArray cipherText = m_pSheet->m_strCipherText;
+    auto save = [this](const QString& path) {
+        m_pDesktop->m_strSaveAnswer = path;
+        Click("save");
+        return Status() != QStringLiteral("ファイルを保存できませんでした。保存先を確かめてください。");
+    };
+    auto identity = [](const QString& path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        return std::pair(status.st_ino, status.st_mode & S_IFMT);
+    };
+
+    // One name of two hard links: both names still show the same, new file.
+    const QString first = WriteFile("first.txt", "old");
+    const QString second = m_dir.filePath(QStringLiteral("second.txt"));
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+    EXPECT_TRUE(save(first));
+    EXPECT_EQ(ReadFile(second), cipherText);
+    EXPECT_EQ(identity(first), identity(second));
+
+    // A symbolic link to a regular file stays a link; its target is replaced.
+    const QString target = WriteFile("target.txt", "old");
+    const QString link = m_dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_TRUE(save(link));
+    EXPECT_EQ(identity(link).second, S_IFLNK);
+    EXPECT_EQ(ReadFile(target), cipherText);
+
+    // A FIFO behind a symbolic link gets the bytes and stays a FIFO.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoLink = m_dir.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(save(fifoLink));
+    QByteArray received(cipherText.size() + 1, '\0');
+    EXPECT_EQ(::read(reader, received.data(), size_t(received.size())), cipherText.size());
+    ::close(reader);
+    EXPECT_EQ(identity(fifo).second, S_IFIFO);
+    EXPECT_EQ(identity(fifoLink).second, S_IFLNK);
+    // Without a reader the FIFO would block the window: refused at once.
+    EXPECT_FALSE(save(fifoLink));
+    EXPECT_EQ(identity(fifo).second, S_IFIFO);
+
+    // A folder is never replaced.
+    EXPECT_FALSE(save(m_dir.path()));
+    EXPECT_EQ(identity(m_dir.path()).second, S_IFDIR);
+}
+
+// The bottom line tells the outcome of the latest save, whatever an
+// earlier one said.
+TEST_F(FilePages, TheBottomLineTellsTheLatestSave)
+{
+    StartOnAResultPage();
     m_pDesktop->m_strSaveAnswer.clear();
     Click("save");
     EXPECT_EQ(Status(), QStringLiteral("「次へ」ボタンを押して、完了処理を行います。"));
@@ -160,6 +268,16 @@ TEST_F(FilePages, ASaveThatCannotBeWrittenSaysSo)
     Click("save");
     EXPECT_EQ(m_pDesktop->m_nSaveDialogs, 2);
     EXPECT_EQ(Status(), QStringLiteral("ファイルを保存できませんでした。保存先を確かめてください。"));
+    m_pDesktop->m_strSaveAnswer = m_dir.filePath(QStringLiteral("x.txt"));
+    Click("save");
+    EXPECT_EQ(ReadFile(m_pDesktop->m_strSaveAnswer), m_pSheet->m_strCipherText);
+    EXPECT_EQ(Status(), QStringLiteral("保存しました。「次へ」ボタンを押して、完了処理を行います。"));
+    // Shown again, the page starts from its own line.
+    m_pDesktop->m_strSaveAnswer = m_dir.filePath(QStringLiteral("no/such/folder/x.txt"));
+    Click("save");
+    Click("next");
+    Click("back");
+    EXPECT_EQ(Status(), QStringLiteral("「次へ」ボタンを押して、完了処理を行います。"));
 }
 
 } // namespace

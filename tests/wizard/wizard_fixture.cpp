@@ -39,6 +39,9 @@ void WizardTest::Start(const QString& libraryPath)
     m_pSheet = std::make_unique<CEncryptSheet>(std::move(desktop), libraryPath);
     m_pSheet->m_page1.m_nChoice = 0;
     m_pSheet->show();
+    // Active, so that key presses reach the focused field as on a desktop.
+    m_pSheet->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_pSheet.get()));
     Settle();
 }
 
@@ -66,6 +69,28 @@ int WizardTest::EnabledButtons() const
     };
     return (usable("back") ? PSWIZB_BACK : 0) | (usable("next") ? PSWIZB_NEXT : 0) |
            (usable("finish") ? PSWIZB_FINISH : 0);
+}
+
+QString WizardTest::FocusedField() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void WizardTest::KeyClicks(const QString& keys)
+{
+    // Sent to whatever holds the focus, as a keyboard does.
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), keys);
+    Settle();
+}
+
+void WizardTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    // A mnemonic presses its button with a short animation.
+    if (modifiers & Qt::AltModifier)
+        QTest::qWait(250);
+    Settle();
 }
 
 QString WizardTest::Status() const

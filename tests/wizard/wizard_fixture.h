@@ -10,6 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Failure messages show strings as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A desktop that answers the file dialogs with prepared names and records
 // what would have been opened in the browser or the help window.
@@ -44,6 +51,11 @@ protected:
     int EnabledButtons() const;
     CWizardPage* Page() const { return m_pSheet->GetActivePage(); }
     QString Status() const;
+    // The object name of the widget that has the keyboard focus.
+    QString FocusedField() const;
+    // Key presses sent to the focused widget, as from the keyboard.
+    void KeyClicks(const QString& keys);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString Title() const { return m_pSheet->windowTitle(); }
 
     // Chooses a branch on the start page and goes to its first page.

@@ -1,6 +1,7 @@
 // Walks the wizard through both branches, and a failed run, and writes a
-// picture of every page, and of the help window, to the folder given as the
-// only argument. Used by scripts/screenshots; not part of the program.
+// picture of every page, of the Open dialog and of the help window, to the
+// folder given as the only argument. Used by scripts/screenshots; not part
+// of the program.
 
 #include "encrypt_sheet.h"
 #include "help_window.h"
@@ -8,18 +9,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 class CDriver {
 public:
-    explicit CDriver(const QString& folder) : m_dir(folder) {}
+    // Absolute, since the Open dialog's picture is taken from another folder.
+    explicit CDriver(const QString& folder) : m_dir(QDir(folder).absolutePath()) {}
 
     bool Shoot(QWidget* window, const char* name)
     {
@@ -99,7 +106,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
         return 2;
     }
-    CWizardApp::UseJapaneseFont();
+    CWizardApp::UseJapanese();
     CDriver driver(QString::fromLocal8Bit(argv[1]));
     const QString text = QStringLiteral("明日の会議は午後3時から、第2会議室で行います。\n"
                                         "資料は前日までに共有フォルダへ置いてください。\n"
@@ -108,7 +115,36 @@ int main(int argc, char** argv)
     const QString cipherText = driver.Run(false, text, password, "encrypt-", true);
     driver.Run(true, QStringLiteral("受け取った暗号文：\n") + cipherText, password, "decrypt-", false);
 
-    // A run that fails: the result page shows only its message.
+    // The Open dialog, in a folder with a few text files; its texts are Qt's
+    // own, in Japanese.
+    {
+        QTemporaryDir folder;
+        for (const QString& name : {QStringLiteral("会議のメモ.txt"), QStringLiteral("受け取った暗号文.txt"),
+                                    QStringLiteral("送る前の下書き.txt")}) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("text\r\n");
+        }
+        QDir::setCurrent(folder.path());
+        CEncryptSheet sheet;
+        sheet.show();
+        CDriver::Settle();
+        CDriver::Press(sheet, "next");
+        QTimer::singleShot(300, [&driver] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                driver.Shoot(dialog, "open-dialog");
+                dialog->reject();
+            } else {
+                std::fprintf(stderr, "the Open dialog did not appear\n");
+                std::exit(1);
+            }
+        });
+        CDriver::Find<QPushButton>(sheet, "open")->click();
+    }
+
+    // A run that fails: the result page shows its message and the reason,
+    // and Back leads to the password.
     CEncryptSheet sheet;
     sheet.show();
     CDriver::Settle();
