@@ -1,13 +1,11 @@
 #include "largeint/limb_arith.h"
 
+#include "largeint/limb_columns.h"
+
 namespace qavlin {
 
-namespace {
-
-inline Limb Low(LimbProduct p) { return static_cast<Limb>(p); }
-inline Limb High(LimbProduct p) { return static_cast<Limb>(p >> kLimbBits); }
-
-}  // namespace
+using columns::High;
+using columns::Low;
 
 int LimbStrip(const Limb* a, int n)
 {
@@ -117,30 +115,11 @@ Limb LimbSubMul1(Limb* r, const Limb* a, int n, Limb b)
     return carry;
 }
 
-// The products are summed column by column (product scanning): each column
-// gathers its products in a three-limb accumulator held in registers and
-// stores one limb, instead of a read and a write of the result per product.
-namespace {
-
-// (acc, top) += p, a three-limb sum.
-inline void Accumulate(LimbProduct& acc, Limb& top, LimbProduct p)
-{
-    acc += p;
-    top += static_cast<Limb>(acc < p);
-}
-
-// Stores the low limb of the accumulator and shifts it down one limb.
-inline void NextColumn(Limb& out, LimbProduct& acc, Limb& top)
-{
-    out = Low(acc);
-    acc = (acc >> kLimbBits) | static_cast<LimbProduct>(top) << kLimbBits;
-    top = 0;
-}
-
-}  // namespace
-
+// The products are summed column by column (see limb_columns.h).
 void LimbMul(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 {
+    using columns::Accumulate;
+    using columns::NextColumn;
     LimbProduct acc = 0;
     Limb top = 0;
     for (int k = 0; k < na + nb - 1; ++k) {
@@ -154,6 +133,8 @@ void LimbMul(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 
 void LimbSquare(Limb* r, const Limb* a, int n)
 {
+    using columns::Accumulate;
+    using columns::NextColumn;
     // Column k: the cross products a[i] * a[k - i], i < k - i, once,
     // doubled, plus the square a[k / 2]^2 when k is even.
     LimbProduct acc = 0;
