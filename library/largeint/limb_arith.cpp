@@ -1,6 +1,7 @@
 #include "largeint/limb_arith.h"
 
 #include "largeint/limb_columns.h"
+#include "largeint/limb_rows.h"
 
 namespace qavlin {
 
@@ -60,13 +61,7 @@ Limb LimbAdd(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 
 Limb LimbSubN(Limb* r, const Limb* a, const Limb* b, int n)
 {
-    Limb borrow = 0;
-    for (int i = 0; i < n; ++i) {
-        const LimbProduct t = static_cast<LimbProduct>(a[i]) - b[i] - borrow;
-        r[i] = Low(t);
-        borrow = High(t) & 1;
-    }
-    return borrow;
+    return rows::SubN(r, a, b, n);
 }
 
 Limb LimbSub(Limb* r, const Limb* a, int na, const Limb* b, int nb)
@@ -104,15 +99,7 @@ Limb LimbAddMul1(Limb* r, const Limb* a, int n, Limb b)
 
 Limb LimbSubMul1(Limb* r, const Limb* a, int n, Limb b)
 {
-    Limb carry = 0;
-    for (int i = 0; i < n; ++i) {
-        const LimbProduct p = static_cast<LimbProduct>(a[i]) * b + carry;
-        const Limb low = Low(p);
-        const Limb x = r[i];
-        carry = High(p) + static_cast<Limb>(x < low);
-        r[i] = x - low;
-    }
-    return carry;
+    return rows::SubMul1(r, a, n, b);
 }
 
 // The products are summed column by column (see limb_columns.h).
@@ -174,7 +161,7 @@ Limb LimbShiftRight(Limb* r, const Limb* a, int n, int bits)
 
 void LimbSelect(Limb* r, const Limb* a, int n, Limb mask)
 {
-    for (int i = 0; i < n; ++i) r[i] = (r[i] & ~mask) | (a[i] & mask);
+    rows::Select(r, a, n, mask);
 }
 
 }  // namespace qavlin

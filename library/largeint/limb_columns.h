@@ -7,13 +7,14 @@
 // no loop counters and every index fixed; LimbMul and LimbSquare run the
 // same kernels with a run-time length.
 #include "largeint/limb.h"
+#include "largeint/limb_rows.h"
 
 namespace qavlin {
 
 namespace columns {
 
-inline Limb Low(LimbProduct p) { return static_cast<Limb>(p); }
-inline Limb High(LimbProduct p) { return static_cast<Limb>(p >> kLimbBits); }
+using rows::High;
+using rows::Low;
 
 // (acc, top) += p, a three-limb sum.
 inline void Accumulate(LimbProduct& acc, Limb& top, LimbProduct p)

@@ -1,6 +1,7 @@
 #include "largeint/modular_power.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "common/secure_zero.h"
 #include "largeint/limb_arith.h"
@@ -57,12 +58,8 @@ void Remainder(Limb* r, const Limb* a, int na, const SDivisionForm& f)
     LimbDivide(nullptr, r, a, na, f.m, f.n);
 }
 
-void Reduce(Limb* r, Limb* t, const SDivisionForm& f) { Remainder(r, t, 2 * f.n, f); }
-void Reduce(Limb* r, Limb* t, const SMontgomery& f) { MontgomeryReduce(r, t, f); }
-void Reduce(Limb* r, Limb* t, const SSpecialModulus& f) { SpecialModulusReduce(r, t, f); }
-
-// Products and squares of the lengths given, unrolled for that length; false
-// (nothing done) for any other length.
+// Products, squares and 2^k + c reductions of the lengths given, unrolled
+// for that length; false (nothing done) for any other length.
 template <int... Sizes>
 struct SSizedKernels {
     static bool Mul(Limb* r, const Limb* a, const Limb* b, int n)
@@ -73,6 +70,14 @@ struct SSizedKernels {
     {
         return ((n == Sizes && (LimbSquareSized<Sizes>(r, a), true)) || ...);
     }
+    // Kept out of line: inlined into the power loop next to the kernels it
+    // ran fewer instructions but measured about 20 % slower.
+    [[gnu::noinline]] static bool Reduce(Limb* r, Limb* x, const SSpecialModulus& mod)
+    {
+        return ((mod.n == Sizes &&
+                 (SpecialModulusReduceRows(r, x, mod, std::integral_constant<int, Sizes - 1>{}), true)) ||
+                ...);
+    }
 };
 
 // The lengths of the key table's moduli: 2^k + c for k = 64, 128, 192, 256,
@@ -82,6 +87,13 @@ using SizedKernels =
     SSizedKernels<LimbsForBits(64) + 1, LimbsForBits(128) + 1, LimbsForBits(192) + 1, LimbsForBits(256) + 1,
                   LimbsForBits(512) + 1, LimbsForBits(768) + 1, LimbsForBits(1024) + 1, LimbsForBits(96),
                   LimbsForBits(384)>;
+
+void Reduce(Limb* r, Limb* t, const SDivisionForm& f) { Remainder(r, t, 2 * f.n, f); }
+void Reduce(Limb* r, Limb* t, const SMontgomery& f) { MontgomeryReduce(r, t, f); }
+void Reduce(Limb* r, Limb* t, const SSpecialModulus& f)
+{
+    if (!SizedKernels::Reduce(r, t, f)) SpecialModulusReduce(r, t, f);
+}
 
 // r = a * b and r = a * a in the form F: the product, then F's reduction.
 template <class F>
@@ -117,7 +129,10 @@ void WindowPower(Limb* acc, const Limb* x, const Limb* one, int n, const Limb* e
     Limb selected[kMaxPowerLimbs];
     const auto select = [&](Limb* r, std::uint32_t value) {
         for (int i = 0; i < n; ++i) r[i] = 0;
-        for (int j = 0; j < entries; ++j) LimbSelect(r, table[j], n, EqualMask(static_cast<std::uint32_t>(j), value));
+        for (int j = 0; j < entries; ++j) {
+            const Limb mask = EqualMask(static_cast<std::uint32_t>(j), value);
+            for (int i = 0; i < n; ++i) r[i] |= table[j][i] & mask;
+        }
     };
     const int windows = (eBits + w - 1) / w;
     select(acc, WindowValue(e, ne, (windows - 1) * w, w));
