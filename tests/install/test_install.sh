@@ -60,6 +60,12 @@ if readelf -d "$prefix/bin/qavlin" | grep -E 'RPATH|RUNPATH' | grep -F "$build";
 fi
 
 # --- the installed programs ------------------------------------------------
+# A build configured for a library folder the system searches (the Debian
+# package's /usr/lib/<triplet>) gives qavlin no search path of its own;
+# installed under another prefix, the loader must be told where to look.
+if ! readelf -d "$prefix/bin/qavlin" | grep -qE 'RPATH|RUNPATH'; then
+  export LD_LIBRARY_PATH=$libdir
+fi
 "$here/check_installed.sh" "$prefix/bin" "$libdir/libQavlin32.so.1" $driver
 
 # --- a consumer program, through pkg-config and find_package ---------------
