@@ -43,7 +43,8 @@ void WarnOfWeakSize(int bits, bool quiet)
     for (const KeySizeWeakness& size : kWeakSizes)
         if (size.bits == bits)
             Warn(quiet, std::to_string(bits) + "-bit keys are " + size.weakness +
-                            "; use 1024 bits (the default) for real secrets");
+                            "; use " + std::to_string(kDefaultKeyBits) +
+                            " bits (the default) for real secrets");
 }
 
 // The shared-key text as a line of a text file; --password-file reads it

@@ -1,5 +1,4 @@
-#ifndef LUMERIC_LIBRARY_LOCATION_H
-#define LUMERIC_LIBRARY_LOCATION_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@
 // When neither exists, the one beside the program, so that the failure
 // names the first place looked in.
 QString DefaultLibraryPath();
-
-#endif

@@ -1,24 +1,24 @@
 #pragma once
-// The fixed-width base-65536 engine: free functions on
-// caller-provided arrays of kFixedDigits (512) words, least significant digit
-// first, that compute quotients, remainders and modular powers. No state, no
-// heap. Nothing on the path of the C interface calls them: they keep the
-// engine's observable results, computed on limbs like everything else
-// (CLargeInt and PowMod work on limbs directly).
+// The fixed-width base-65536 engine: free functions on caller-provided
+// arrays of kFixedDigits (512) words, least significant digit first, that
+// compute quotients, remainders and modular powers, with no state and no
+// heap. They compute on limbs like everything else; CLargeInt and PowMod
+// work on limbs directly, so nothing on the path of the C interface calls
+// them: they serve callers that hold numbers in this word form.
 //
-// Range reporting. The engine's algorithms define no error results; their
-// limits are preconditions. Here every function is defined for every input and never
-// reads or writes outside the 512 words of its arrays (nor the text it is
-// given, read up to its terminating zero):
+// Range. Values are below 2^8192, the width of an array. Every function is
+// defined for every input and never reads or writes outside the 512 words
+// of its arrays (nor the text it is given, read up to its terminating zero):
 // * Each word is read modulo 65536 (upper 16 bits ignored); every word a
 //   function writes holds 0..65535.
-// * The functions that can leave the engine's range return bool: true when
-//   the result is exact, false when it is not (what the array then holds is
+// * The functions that can leave that range return bool: true when the
+//   result is exact, false when it is not (what the array then holds is
 //   stated per function). A caller that must not go on with a wrong value
-//   (the key system) tests it.
-// * The engine's sufficient condition for FixedPowMod (base and modulus
-//   below 2^4088, modulus nonzero) is checked up front: outside it
-//   FixedPowMod computes nothing and returns false.
+//   tests it.
+// * FixedPowMod's condition (base and modulus below 2^kPowModMaxBits,
+//   modulus nonzero), under which no intermediate product leaves the range,
+//   is checked up front: outside it FixedPowMod computes nothing and
+//   returns false.
 //
 // Division by zero (FixedDivMod, FixedDivSmall, DivideViaFixed,
 // RemainderViaFixed): quotient 0; FixedDivMod's remainder is the dividend;

@@ -56,24 +56,26 @@ void Remainder(Limb* r, const Limb* a, int na, const SDivisionForm& f)
     LimbDivide(nullptr, r, a, na, f.m, f.n);
 }
 
-void Mul(Limb* r, const Limb* a, const Limb* b, const SDivisionForm& f)
+void Reduce(Limb* r, Limb* t, const SDivisionForm& f) { Remainder(r, t, 2 * f.n, f); }
+void Reduce(Limb* r, Limb* t, const SMontgomery& f) { MontgomeryReduce(r, t, f); }
+void Reduce(Limb* r, Limb* t, const SSpecialModulus& f) { SpecialModulusReduce(r, t, f); }
+
+// r = a * b and r = a * a in the form F: the product, then F's reduction.
+template <class F>
+void Mul(Limb* r, const Limb* a, const Limb* b, const F& f)
 {
     Limb t[2 * kMaxPowerLimbs];
     LimbMul(t, a, f.n, b, f.n);
-    Remainder(r, t, 2 * f.n, f);
+    Reduce(r, t, f);
 }
 
-void Square(Limb* r, const Limb* a, const SDivisionForm& f)
+template <class F>
+void Square(Limb* r, const Limb* a, const F& f)
 {
     Limb t[2 * kMaxPowerLimbs];
     LimbSquare(t, a, f.n);
-    Remainder(r, t, 2 * f.n, f);
+    Reduce(r, t, f);
 }
-
-void Mul(Limb* r, const Limb* a, const Limb* b, const SMontgomery& f) { MontgomeryMul(r, a, b, f); }
-void Square(Limb* r, const Limb* a, const SMontgomery& f) { MontgomerySquare(r, a, f); }
-void Mul(Limb* r, const Limb* a, const Limb* b, const SSpecialModulus& f) { SpecialModulusMul(r, a, b, f); }
-void Square(Limb* r, const Limb* a, const SSpecialModulus& f) { SpecialModulusSquare(r, a, f); }
 
 // acc = x^e in the form F (n limbs), from x and one in that form: a fixed
 // window from the top, w squarings and one product with the table entry

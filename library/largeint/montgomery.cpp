@@ -5,12 +5,9 @@
 
 namespace qavlin {
 
-namespace {
-
-// r = t * R^-1 mod m for t < m * R (2n limbs, destroyed): each step adds the
-// multiple of m that clears the lowest limb (Montgomery's REDC), then one
-// subtraction of m, kept or dropped under a mask.
-void Reduce(Limb* r, Limb* t, const SMontgomery& mont)
+// Each step adds the multiple of m that clears the lowest limb, then one
+// subtraction of m is kept or dropped under a mask.
+void MontgomeryReduce(Limb* r, Limb* t, const SMontgomery& mont)
 {
     const int n = mont.n;
     Limb carry = 0;
@@ -30,8 +27,6 @@ void Reduce(Limb* r, Limb* t, const SMontgomery& mont)
     for (int i = 0; i < n; ++i) r[i] = t[n + i];
     LimbSelect(r, d, n, take);
 }
-
-}  // namespace
 
 void MontgomeryPrepare(SMontgomery& mont, const Limb* m, int n)
 {
@@ -55,20 +50,6 @@ void MontgomeryToForm(Limb* r, const Limb* a, int na, const SMontgomery& mont)
     SecureZero(shifted, sizeof shifted);
 }
 
-void MontgomeryMul(Limb* r, const Limb* a, const Limb* b, const SMontgomery& mont)
-{
-    Limb t[2 * kMaxPowerLimbs];
-    LimbMul(t, a, mont.n, b, mont.n);
-    Reduce(r, t, mont);
-}
-
-void MontgomerySquare(Limb* r, const Limb* a, const SMontgomery& mont)
-{
-    Limb t[2 * kMaxPowerLimbs];
-    LimbSquare(t, a, mont.n);
-    Reduce(r, t, mont);
-}
-
 void MontgomeryFromForm(Limb* r, const Limb* a, const SMontgomery& mont)
 {
     const int n = mont.n;
@@ -77,7 +58,7 @@ void MontgomeryFromForm(Limb* r, const Limb* a, const SMontgomery& mont)
         t[i] = a[i];
         t[n + i] = 0;
     }
-    Reduce(r, t, mont);
+    MontgomeryReduce(r, t, mont);
 }
 
 }  // namespace qavlin

@@ -1,7 +1,7 @@
 #pragma once
 // Montgomery arithmetic modulo an odd m of n limbs: a value x is held as
 // x * R mod m with R = 2^(n * kLimbBits), and a product of two such values
-// is reduced by R^-1 instead of a division. Products and reductions take
+// is reduced by R^-1 instead of a division (Montgomery's REDC). Products and reductions take
 // the same steps for every value: no branch and no memory index depends on
 // the operands, only on n.
 #include "largeint/limb.h"
@@ -21,10 +21,9 @@ struct SMontgomery {
 void MontgomeryPrepare(SMontgomery& mont, const Limb* m, int n);
 // r (n limbs) = a * R mod m for any a of na limbs (1 <= na <= kMaxPowerLimbs).
 void MontgomeryToForm(Limb* r, const Limb* a, int na, const SMontgomery& mont);
-// r = a * b * R^-1 mod m for a, b below m; r may be a or b.
-void MontgomeryMul(Limb* r, const Limb* a, const Limb* b, const SMontgomery& mont);
-// r = a * a * R^-1 mod m; r may be a.
-void MontgomerySquare(Limb* r, const Limb* a, const SMontgomery& mont);
+// r (n limbs) = t * R^-1 mod m for t below m * R (2n limbs, destroyed):
+// the reduction of a product of two values in the form.
+void MontgomeryReduce(Limb* r, Limb* t, const SMontgomery& mont);
 // r = a * R^-1 mod m: the value out of the form.
 void MontgomeryFromForm(Limb* r, const Limb* a, const SMontgomery& mont);
 

@@ -1,13 +1,14 @@
 #pragma once
-// PowMod: the modular power a^b mod c of the key system, computed by the
-// fixed-width engine.
+// PowMod: the modular power a^b mod c of the key system, computed on limbs
+// by modular_power.h, in constant time for the exponent (see there).
 //
 // Range. PowMod is defined for a base 0 <= a < 2^4088 and a modulus
-// 0 < c < 2^4088 (the engine's range; the key system's moduli have at most
-// 1025 bits). The exponent may be any unmarked CLargeInt: a negative
-// exponent x is used as the engine reads its text "-digits", that is
-// |x| + T(L) with the leading '-' counted as the factor -3 (the key system
-// relies on it: -32 acts as 4294967028, -24702 as 4294691998). Exponent 0
+// 0 < c < 2^4088 (the fixed-width engine's range; the key system's moduli
+// have at most 1025 bits). The exponent may be any unmarked CLargeInt: a
+// negative exponent x is used as the engine reads its text "-digits", that
+// is |x| + T(L) with the leading '-' counted as the factor -3
+// (negative_exponent.h; the key system relies on it: -32 acts as
+// 4294967028, -24702 as 4294691998). Exponent 0
 // gives 1 for every modulus in range, 1 included.
 //
 // Out of range:

@@ -7,8 +7,8 @@ namespace qavlin {
 namespace {
 
 // The most digits of the radix whose chunk, radix^digits, stays below 2^32:
-// one chunk is a 32-bit multiplier, and dividing a remainder below it
-// joined with 32 bits of a limb fits a 64-bit division.
+// dividing a remainder below it joined with 32 bits of a limb fits a 64-bit
+// division.
 constexpr int ChunkDigits(std::uint64_t radix)
 {
     int digits = 1;
@@ -52,7 +52,10 @@ void DivideByChunks(Limb* a, int n, std::uint64_t (&rem)[P])
 
 int LimbsFromDigits(Limb* a, int maxLimbs, const std::uint32_t* digits, int count, std::uint32_t radix)
 {
-    const int chunkDigits = ChunkDigits(radix);
+    // A chunk of digits is one limb: as many as keep radix^digits below
+    // 2^kLimbBits.
+    int chunkDigits = 1;
+    for (LimbProduct chunk = radix; chunk * radix < (LimbProduct{1} << kLimbBits); chunk *= radix) ++chunkDigits;
     // Horner's rule from the top digit, a chunk of digits per pass; the
     // first chunk takes the odd digits so that the others are full.
     int n = 0;

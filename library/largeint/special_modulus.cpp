@@ -8,9 +8,10 @@ namespace {
 
 constexpr Limb kMaxC = Limb{1} << 28;
 
-// r = x mod p for a product x of two residues (2n limbs, destroyed).
+}  // namespace
+
 // x < p^2 < 2^(2k+1), so H = x >> k has kl + 2 limbs and is below 2^(k+1).
-void Reduce(Limb* r, Limb* x, const SSpecialModulus& mod)
+void SpecialModulusReduce(Limb* r, Limb* x, const SSpecialModulus& mod)
 {
     const int kl = mod.kl;
     // L - c * H = (L - c * Hlow) - c * Hhigh * 2^k, with Hlow the low kl
@@ -33,8 +34,6 @@ void Reduce(Limb* r, Limb* x, const SSpecialModulus& mod)
     LimbSelect(r, d, mod.n, over - 1);
 }
 
-}  // namespace
-
 bool SpecialModulusPrepare(SSpecialModulus& mod, const Limb* m, int n)
 {
     const int kl = n - 1;
@@ -47,20 +46,6 @@ bool SpecialModulusPrepare(SSpecialModulus& mod, const Limb* m, int n)
     mod.kl = kl;
     mod.c = m[0];
     return true;
-}
-
-void SpecialModulusMul(Limb* r, const Limb* a, const Limb* b, const SSpecialModulus& mod)
-{
-    Limb x[2 * kMaxPowerLimbs];
-    LimbMul(x, a, mod.n, b, mod.n);
-    Reduce(r, x, mod);
-}
-
-void SpecialModulusSquare(Limb* r, const Limb* a, const SSpecialModulus& mod)
-{
-    Limb x[2 * kMaxPowerLimbs];
-    LimbSquare(x, a, mod.n);
-    Reduce(r, x, mod);
 }
 
 }  // namespace qavlin

@@ -20,9 +20,8 @@ struct SSpecialModulus {
 // True when m (n limbs, top limb nonzero) is 2^k + c with k a multiple of
 // the limb width, k >= 64 and 0 < c < 2^28; mod is then set up for it.
 bool SpecialModulusPrepare(SSpecialModulus& mod, const Limb* m, int n);
-// r = a * b mod p for a, b below p (n limbs each); r may be a or b.
-void SpecialModulusMul(Limb* r, const Limb* a, const Limb* b, const SSpecialModulus& mod);
-// r = a * a mod p; r may be a.
-void SpecialModulusSquare(Limb* r, const Limb* a, const SSpecialModulus& mod);
+// r (n limbs) = x mod p for a product x of two residues below p (2n
+// limbs, destroyed).
+void SpecialModulusReduce(Limb* r, Limb* x, const SSpecialModulus& mod);
 
 }  // namespace qavlin

@@ -153,7 +153,7 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     for (int draw = 0;; ++draw) {
         if (draw == kSenderDraws) return QAVLIN_ERR_BAD_KEY_NUMBER;
         CLargeInt k;
-        if (!DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
+        if (!qavlin::DrawSenderSecret(k, p)) return QAVLIN_ERR_NO_RANDOMNESS;
         s = qavlin::PowMod(y, k, p);
         c = qavlin::PowMod(g, k, p);
         Forget(k);

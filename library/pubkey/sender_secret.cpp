@@ -7,6 +7,8 @@
 #include "common/system_random.h"
 #include "largeint/large_int_limbs.h"
 
+namespace qavlin {
+
 namespace {
 
 // Enough bytes for the largest table modulus and for any modulus a stream
@@ -44,3 +46,5 @@ bool DrawSenderSecret(CLargeInt& k, const CLargeInt& p)
     k += 2;
     return true;
 }
+
+}  // namespace qavlin

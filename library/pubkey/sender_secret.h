@@ -2,6 +2,8 @@
 
 #include "largeint/large_int.h"
 
+namespace qavlin {
+
 // k <- a number drawn uniformly from [2, p - 2], the full exponent range of
 // the group modulo p, from the operating system's random source. The draw
 // takes as many random bits as p - 4 has and starts again when the number
@@ -10,3 +12,5 @@
 // gives 128 numbers in a row that are refused (a broken source); k is then
 // zero and every buffer that held random bytes has been wiped.
 bool DrawSenderSecret(CLargeInt& k, const CLargeInt& p);
+
+}  // namespace qavlin

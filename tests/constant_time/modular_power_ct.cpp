@@ -2,7 +2,9 @@
 // exponent's limbs are marked undefined, so memcheck reports every
 // conditional jump and every memory address that depends on them. The
 // modular power must run through without one report, for the 1024 and the
-// 128 entry of the moduli table and exponents of their full length. The
+// 128 entry of the moduli table (reduced through their form 2^k + c) and the
+// 384 entry (reduced by Montgomery's method), with exponents of their full
+// length. The
 // results, marked defined again, must equal those of the same powers with
 // a defined exponent. Outside valgrind the marks do nothing and only the
 // results are compared.
@@ -53,7 +55,7 @@ bool SamePowerWithSecretExponent(int keyBits, Limb pattern)
 int main()
 {
     int failures = 0;
-    for (const int keyBits : {1024, 128}) {
+    for (const int keyBits : {1024, 128, 384}) {
         for (const Limb pattern : {static_cast<Limb>(0x5A5A5A5A5A5A5A5Aull), static_cast<Limb>(0x0F1E2D3C4B5A6978ull)}) {
             if (!SamePowerWithSecretExponent(keyBits, pattern)) {
                 std::fprintf(stderr, "modular power of the %d-bit entry differs with a secret exponent\n", keyBits);

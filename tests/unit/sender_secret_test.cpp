@@ -52,7 +52,7 @@ TEST(SenderSecret, RandomBitsBecomeTheSecretOrAreDrawnAgain)
     for (const auto& c : cases) {
         ScriptedRandom random(c.answers);
         CLargeInt k;
-        ASSERT_TRUE(DrawSenderSecret(k, FromMpz(c.p))) << c.name;
+        ASSERT_TRUE(qavlin::DrawSenderSecret(k, FromMpz(c.p))) << c.name;
         EXPECT_EQ(ToMpz(k), c.k) << c.name;
         EXPECT_EQ(ScriptedRandom::Requests(), c.requests) << c.name;
     }
@@ -63,14 +63,14 @@ TEST(SenderSecret, ABrokenSourceIsAFailure)
     {
         const auto random = ScriptedRandom::Failing();
         CLargeInt k = 77;
-        EXPECT_FALSE(DrawSenderSecret(k, FromMpz(kP64)));
+        EXPECT_FALSE(qavlin::DrawSenderSecret(k, FromMpz(kP64)));
         EXPECT_EQ(k, 0);
     }
     {
         // A source stuck on numbers above the range.
         ScriptedRandom random(std::vector<Bytes>{Bytes{0xFF}});
         CLargeInt k;
-        EXPECT_FALSE(DrawSenderSecret(k, 8));
+        EXPECT_FALSE(qavlin::DrawSenderSecret(k, 8));
         EXPECT_EQ(ScriptedRandom::Requests(), 128u);
     }
 }
@@ -81,7 +81,7 @@ TEST(SenderSecret, TheOperatingSystemsDrawsCoverTheRangeAndNothingElse)
     std::map<int, int> seen;
     for (int i = 0; i < 3000; ++i) {
         CLargeInt k;
-        ASSERT_TRUE(DrawSenderSecret(k, 9));
+        ASSERT_TRUE(qavlin::DrawSenderSecret(k, 9));
         ++seen[k.ToInt()];
     }
     ASSERT_EQ(seen.size(), 6u);
