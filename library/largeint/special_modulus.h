@@ -44,11 +44,7 @@ inline void SpecialModulusReduceRows(Limb* r, Limb* x, const SSpecialModulus& mo
     const LimbProduct fold = static_cast<LimbProduct>(mod.c) * negH;
     const Limb add[2] = {rows::Low(fold), rows::High(fold)};
     Limb carry = 0;
-    for (int i = 0; i < kl; ++i) {
-        const LimbProduct t = static_cast<LimbProduct>(x[i]) + (i < 2 ? add[i] : 0) + carry;
-        x[i] = rows::Low(t);
-        carry = rows::High(t);
-    }
+    for (int i = 0; i < kl; ++i) carry = rows::AddCarry(carry, x[i], i < 2 ? add[i] : 0, x[i]);
     x[kl] = carry + (kl < 2 ? add[1] : 0);
     // Subtract p once, kept when it does not borrow.
     Limb d[kMaxPowerLimbs];
