@@ -59,6 +59,17 @@ if readelf -d "$prefix/bin/qavlin" | grep -E 'RPATH|RUNPATH' | grep -F "$build";
   echo "the installed qavlin searches the build folder"; exit 1
 fi
 
+# The Runtime component alone has the versioned library and no development
+# files.
+runtime=$work/runtime
+cmake --install "$build" --prefix "$runtime" --component Runtime >>"$work/install.log"
+[ -f "$runtime/${libdir#"$prefix"/}/libQavlin32.so.1.0.0" ] || { echo "Runtime lacks the library"; exit 1; }
+for file in include/qavlin32.h "${libdir#"$prefix"/}/libQavlin32.so" "${libdir#"$prefix"/}/pkgconfig/qavlin32.pc" \
+    "${libdir#"$prefix"/}/cmake/Qavlin32/Qavlin32Config.cmake"; do
+  [ ! -e "$runtime/$file" ] || { echo "the Runtime component holds $file"; exit 1; }
+done
+echo "components: Runtime without the development files"
+
 # --- the installed programs ------------------------------------------------
 # A build configured for a library folder the system searches (the Debian
 # package's /usr/lib/<triplet>) gives qavlin no search path of its own;
