@@ -68,7 +68,15 @@ bool TryRemainderViaFixed(CLargeInt x, CLargeInt y, CLargeInt& remainder)
         remainder = x;
         return false;
     }
-    remainder = x.GetSign() == 0 ? CLargeInt() : DivideMagnitudes(x, y, x.GetSign(), true);
+    if (x.GetSign() == 0) {
+        remainder = CLargeInt();
+    } else if (CLargeInt::CompareMagnitude(x, y) < 0) {
+        // Below the divisor x is its own remainder: no trip through limbs
+        // (the key exports reduce values that mostly are below p already).
+        remainder = x;
+    } else {
+        remainder = DivideMagnitudes(x, y, x.GetSign(), true);
+    }
     return true;
 }
 
