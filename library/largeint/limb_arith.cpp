@@ -1,13 +1,12 @@
 #include "largeint/limb_arith.h"
 
+#include "largeint/limb_columns.h"
+#include "largeint/limb_rows.h"
+
 namespace qavlin {
 
-namespace {
-
-inline Limb Low(LimbProduct p) { return static_cast<Limb>(p); }
-inline Limb High(LimbProduct p) { return static_cast<Limb>(p >> kLimbBits); }
-
-}  // namespace
+using columns::High;
+using columns::Low;
 
 int LimbStrip(const Limb* a, int n)
 {
@@ -62,13 +61,7 @@ Limb LimbAdd(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 
 Limb LimbSubN(Limb* r, const Limb* a, const Limb* b, int n)
 {
-    Limb borrow = 0;
-    for (int i = 0; i < n; ++i) {
-        const LimbProduct t = static_cast<LimbProduct>(a[i]) - b[i] - borrow;
-        r[i] = Low(t);
-        borrow = High(t) & 1;
-    }
-    return borrow;
+    return rows::SubN(r, a, b, n);
 }
 
 Limb LimbSub(Limb* r, const Limb* a, int na, const Limb* b, int nb)
@@ -106,41 +99,14 @@ Limb LimbAddMul1(Limb* r, const Limb* a, int n, Limb b)
 
 Limb LimbSubMul1(Limb* r, const Limb* a, int n, Limb b)
 {
-    Limb carry = 0;
-    for (int i = 0; i < n; ++i) {
-        const LimbProduct p = static_cast<LimbProduct>(a[i]) * b + carry;
-        const Limb low = Low(p);
-        const Limb x = r[i];
-        carry = High(p) + static_cast<Limb>(x < low);
-        r[i] = x - low;
-    }
-    return carry;
+    return rows::SubMul1(r, a, n, b);
 }
 
-// The products are summed column by column (product scanning): each column
-// gathers its products in a three-limb accumulator held in registers and
-// stores one limb, instead of a read and a write of the result per product.
-namespace {
-
-// (acc, top) += p, a three-limb sum.
-inline void Accumulate(LimbProduct& acc, Limb& top, LimbProduct p)
-{
-    acc += p;
-    top += static_cast<Limb>(acc < p);
-}
-
-// Stores the low limb of the accumulator and shifts it down one limb.
-inline void NextColumn(Limb& out, LimbProduct& acc, Limb& top)
-{
-    out = Low(acc);
-    acc = (acc >> kLimbBits) | static_cast<LimbProduct>(top) << kLimbBits;
-    top = 0;
-}
-
-}  // namespace
-
+// The products are summed column by column (see limb_columns.h).
 void LimbMul(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 {
+    using columns::Accumulate;
+    using columns::NextColumn;
     LimbProduct acc = 0;
     Limb top = 0;
     for (int k = 0; k < na + nb - 1; ++k) {
@@ -154,6 +120,8 @@ void LimbMul(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 
 void LimbSquare(Limb* r, const Limb* a, int n)
 {
+    using columns::Accumulate;
+    using columns::NextColumn;
     // Column k: the cross products a[i] * a[k - i], i < k - i, once,
     // doubled, plus the square a[k / 2]^2 when k is even.
     LimbProduct acc = 0;
@@ -193,7 +161,7 @@ Limb LimbShiftRight(Limb* r, const Limb* a, int n, int bits)
 
 void LimbSelect(Limb* r, const Limb* a, int n, Limb mask)
 {
-    for (int i = 0; i < n; ++i) r[i] = (r[i] & ~mask) | (a[i] & mask);
+    rows::Select(r, a, n, mask);
 }
 
 }  // namespace qavlin

@@ -1,9 +1,11 @@
 #include "largeint/modular_power.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "common/secure_zero.h"
 #include "largeint/limb_arith.h"
+#include "largeint/limb_columns.h"
 #include "largeint/special_modulus.h"
 
 namespace qavlin {
@@ -56,16 +58,49 @@ void Remainder(Limb* r, const Limb* a, int na, const SDivisionForm& f)
     LimbDivide(nullptr, r, a, na, f.m, f.n);
 }
 
+// Products, squares and 2^k + c reductions of the lengths given, unrolled
+// for that length; false (nothing done) for any other length.
+template <int... Sizes>
+struct SSizedKernels {
+    static bool Mul(Limb* r, const Limb* a, const Limb* b, int n)
+    {
+        return ((n == Sizes && (LimbMulSized<Sizes>(r, a, b), true)) || ...);
+    }
+    static bool Square(Limb* r, const Limb* a, int n)
+    {
+        return ((n == Sizes && (LimbSquareSized<Sizes>(r, a), true)) || ...);
+    }
+    // Kept out of line: inlined into the power loop next to the kernels it
+    // ran fewer instructions but measured about 20 % slower.
+    [[gnu::noinline]] static bool Reduce(Limb* r, Limb* x, const SSpecialModulus& mod)
+    {
+        return ((mod.n == Sizes &&
+                 (SpecialModulusReduceRows(r, x, mod, std::integral_constant<int, Sizes - 1>{}), true)) ||
+                ...);
+    }
+};
+
+// The lengths of the key table's moduli: 2^k + c for k = 64, 128, 192, 256,
+// 512, 768 and 1024 (one limb above k), and the two Montgomery moduli of 96
+// and 384 bits. Other moduli (from a stream) take the loops.
+using SizedKernels =
+    SSizedKernels<LimbsForBits(64) + 1, LimbsForBits(128) + 1, LimbsForBits(192) + 1, LimbsForBits(256) + 1,
+                  LimbsForBits(512) + 1, LimbsForBits(768) + 1, LimbsForBits(1024) + 1, LimbsForBits(96),
+                  LimbsForBits(384)>;
+
 void Reduce(Limb* r, Limb* t, const SDivisionForm& f) { Remainder(r, t, 2 * f.n, f); }
 void Reduce(Limb* r, Limb* t, const SMontgomery& f) { MontgomeryReduce(r, t, f); }
-void Reduce(Limb* r, Limb* t, const SSpecialModulus& f) { SpecialModulusReduce(r, t, f); }
+void Reduce(Limb* r, Limb* t, const SSpecialModulus& f)
+{
+    if (!SizedKernels::Reduce(r, t, f)) SpecialModulusReduce(r, t, f);
+}
 
 // r = a * b and r = a * a in the form F: the product, then F's reduction.
 template <class F>
 void Mul(Limb* r, const Limb* a, const Limb* b, const F& f)
 {
     Limb t[2 * kMaxPowerLimbs];
-    LimbMul(t, a, f.n, b, f.n);
+    if (!SizedKernels::Mul(t, a, b, f.n)) LimbMul(t, a, f.n, b, f.n);
     Reduce(r, t, f);
 }
 
@@ -73,7 +108,7 @@ template <class F>
 void Square(Limb* r, const Limb* a, const F& f)
 {
     Limb t[2 * kMaxPowerLimbs];
-    LimbSquare(t, a, f.n);
+    if (!SizedKernels::Square(t, a, f.n)) LimbSquare(t, a, f.n);
     Reduce(r, t, f);
 }
 
@@ -94,7 +129,10 @@ void WindowPower(Limb* acc, const Limb* x, const Limb* one, int n, const Limb* e
     Limb selected[kMaxPowerLimbs];
     const auto select = [&](Limb* r, std::uint32_t value) {
         for (int i = 0; i < n; ++i) r[i] = 0;
-        for (int j = 0; j < entries; ++j) LimbSelect(r, table[j], n, EqualMask(static_cast<std::uint32_t>(j), value));
+        for (int j = 0; j < entries; ++j) {
+            const Limb mask = EqualMask(static_cast<std::uint32_t>(j), value);
+            for (int i = 0; i < n; ++i) r[i] |= table[j][i] & mask;
+        }
     };
     const int windows = (eBits + w - 1) / w;
     select(acc, WindowValue(e, ne, (windows - 1) * w, w));

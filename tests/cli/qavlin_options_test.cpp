@@ -2,6 +2,7 @@
 // mistake, and what the messages show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,8 @@ TEST_P(QavlinWorkingOptionTest, RoundTrips)
 
     std::vector<std::string> decrypt{"decrypt"};
     decrypt.insert(decrypt.end(), GetParam().decryptArgs.begin(), GetParam().decryptArgs.end());
-    const bool passwordOnStdin = GetParam().decryptArgs[1] == "-";
+    const auto& args = GetParam().decryptArgs;
+    const bool passwordOnStdin = std::find(args.begin(), args.end(), "-") != args.end();
     const QavlinRun decrypted =
         passwordOnStdin ? box.Run(decrypt, "pass word\n") : box.Run(decrypt, box.Read("c.txt"));
     EXPECT_EQ(decrypted.status, 0) << decrypted.err;
