@@ -45,11 +45,12 @@ void Forget(CLargeInt& secret) { secret = CLargeInt(); }
 // A group value usable in the key agreement: v mod p is none of 0, 1 and
 // p - 1. The value 0 would give every party the shared value 0; 1 and p - 1
 // have order 1 or 2, so the shared value would be +-1, which anyone can
-// guess and which shows the parity of the other party's exponent.
-bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p)
+// guess and which shows the parity of the other party's exponent. The
+// caller forms p - 1 once for all the values it checks.
+bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p, const CLargeInt& pLessOne)
 {
     const CLargeInt r = v % p;
-    return r > 1 && r != p - 1;
+    return r > 1 && r != pLessOne;
 }
 
 // Bounds the sender's draws when the values they give are not usable, which
@@ -144,7 +145,9 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     if (!qavlin::ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Below 5 the exponent range [2, p - 2] is empty.
-    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    const CLargeInt pLessOne = p - 1;
+    if (p < 5 || !UsableGroupValue(g, p, pLessOne) || !UsableGroupValue(y, p, pLessOne))
+        return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Draw again in the rare case that k gives a value the reader refuses
     // (c) or one anybody can guess (the shared value), so that the library
@@ -157,7 +160,7 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
         s = qavlin::PowMod(y, k, p);
         c = qavlin::PowMod(g, k, p);
         Forget(k);
-        if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
+        if (UsableGroupValue(c, p, pLessOne) && UsableGroupValue(s, p, pLessOne)) break;
         Forget(s);
     }
     m_strSharedKey = qavlin::ToSharedKeyText(s);
@@ -181,7 +184,8 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     if (!ReadStreamHex(hex, encryptionKeyStream, qavlin::kHeaderEncryptionKey)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
     if (!qavlin::ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
-    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    const CLargeInt pLessOne = p - 1;
+    if (!UsableGroupValue(g, p, pLessOne) || !UsableGroupValue(c, p, pLessOne)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = qavlin::PowMod(c, x, p);
