@@ -1,7 +1,10 @@
 #include "pubkey/public_key_system.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "common/secure_zero.h"
+#include "largeint/large_int_limbs.h"
 #include "largeint/pow_mod.h"
 #include "largeint/random_decimal.h"
 #include "pubkey/sender_secret.h"
@@ -105,12 +108,25 @@ CLargeInt CPublicKeySystem::FindGenerator(const CLargeInt& p, int keyBits)
 
 CLargeInt CPublicKeySystem::PasswordToNumber(const char* text)
 {
-    // Horner's rule from the last byte gives the sum of v(b_i) * 256^i
-    // without forming the weight 256^n, which a 681-byte password would
-    // take past CLargeInt's capacity.
-    CLargeInt x;
-    for (std::size_t i = std::strlen(text); i-- > 0;)
-        x = x * 256 + static_cast<int>(static_cast<signed char>(text[i]));
+    // The bytes below 0x80 add b * 256^i and the others subtract
+    // (256 - b) * 256^i: two base-256 numbers, converted once each, whose
+    // difference is the sum. A 681-byte password keeps both below 2^5448,
+    // within CLargeInt's range.
+    const std::size_t length = std::strlen(text);
+    std::uint32_t added[QAVLIN_MAX_KEY_PASSWORD_LENGTH] = {};
+    std::uint32_t subtracted[QAVLIN_MAX_KEY_PASSWORD_LENGTH] = {};
+    const int count = static_cast<int>(length < QAVLIN_MAX_KEY_PASSWORD_LENGTH ? length : QAVLIN_MAX_KEY_PASSWORD_LENGTH);
+    bool anyHigh = false;
+    for (int i = 0; i < count; ++i) {
+        const int v = static_cast<signed char>(text[i]);
+        added[i] = v >= 0 ? static_cast<std::uint32_t>(v) : 0;
+        subtracted[i] = v < 0 ? static_cast<std::uint32_t>(-v) : 0;
+        anyHigh = anyHigh || v < 0;
+    }
+    CLargeInt x = qavlin::LargeIntFromDigits(added, count, 256);
+    if (anyHigh) x -= qavlin::LargeIntFromDigits(subtracted, count, 256);
+    qavlin::SecureZero(added, sizeof added);
+    qavlin::SecureZero(subtracted, sizeof subtracted);
     return x;
 }
 

@@ -44,7 +44,9 @@ public:
     // the fiftieth candidate when none passes.
     static CLargeInt FindGenerator(const CLargeInt& p, int keyBits);
     // The sum of the password's bytes, read as signed 8-bit values, times
-    // 256^i, the first byte least significant.
+    // 256^i, the first byte least significant. Reads at most
+    // QAVLIN_MAX_KEY_PASSWORD_LENGTH bytes: longer passwords are refused
+    // before this is called.
     static CLargeInt PasswordToNumber(const char* text);
 
 private:
