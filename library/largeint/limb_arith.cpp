@@ -75,9 +75,9 @@ Limb LimbSub(Limb* r, const Limb* a, int na, const Limb* b, int nb)
     return borrow;
 }
 
-Limb LimbMul1(Limb* r, const Limb* a, int n, Limb b)
+Limb LimbMul1(Limb* r, const Limb* a, int n, Limb b, Limb add)
 {
-    Limb carry = 0;
+    Limb carry = add;
     for (int i = 0; i < n; ++i) {
         const LimbProduct p = static_cast<LimbProduct>(a[i]) * b + carry;
         r[i] = Low(p);

@@ -28,8 +28,8 @@ Limb LimbSubN(Limb* r, const Limb* a, const Limb* b, int n);
 // r = a - b for na >= nb (r has na limbs); returns the borrow out.
 Limb LimbSub(Limb* r, const Limb* a, int na, const Limb* b, int nb);
 
-// r = a * b (n limbs); returns the limb carried out.
-Limb LimbMul1(Limb* r, const Limb* a, int n, Limb b);
+// r = a * b + add (n limbs); returns the limb carried out.
+Limb LimbMul1(Limb* r, const Limb* a, int n, Limb b, Limb add = 0);
 // r += a * b (n limbs); returns the limb carried out.
 Limb LimbAddMul1(Limb* r, const Limb* a, int n, Limb b);
 // r -= a * b (n limbs); returns the limb borrowed out.

@@ -1,50 +1,80 @@
 #include "largeint/radix.h"
 
+#include <bit>
+
 #include "largeint/limb_arith.h"
 
 namespace qavlin {
 
 namespace {
 
-// The most digits of the radix whose chunk, radix^digits, stays below 2^32:
-// dividing a remainder below it joined with 32 bits of a limb fits a 64-bit
-// division.
-constexpr int ChunkDigits(std::uint64_t radix)
+// The most digits of the radix whose chunk, radix^digits, stays below
+// 2^kLimbBits: a remainder below it joined with one limb is a two-limb
+// value whose quotient fits a limb.
+constexpr int ChunkDigits(LimbProduct radix)
 {
     int digits = 1;
-    for (std::uint64_t chunk = radix; chunk * radix < (std::uint64_t{1} << 32); chunk *= radix) ++digits;
+    for (LimbProduct chunk = radix; chunk * radix < (LimbProduct{1} << kLimbBits); chunk *= radix) ++digits;
     return digits;
 }
 
-constexpr std::uint64_t Power(std::uint64_t radix, int exponent)
+constexpr Limb Power(Limb radix, int exponent)
 {
-    std::uint64_t power = 1;
+    Limb power = 1;
     for (int i = 0; i < exponent; ++i) power *= radix;
     return power;
 }
 
-// a = a / Chunk^P on n limbs in one sweep of P chained divisions by Chunk,
-// 32 bits at a time so that each is a 64-bit division by a constant, which
-// compilers turn into multiplications. Division p takes the quotient bits
-// of division p - 1 as they appear, so the P chains of remainders run side
-// by side instead of one after another. rem[p] receives the remainder of
-// division p: chunk p of the digits.
-template <std::uint64_t Chunk, int P>
-void DivideByChunks(Limb* a, int n, std::uint64_t (&rem)[P])
+// Division of a two-limb value by the constant D through a reciprocal
+// computed at compile time (N. Moeller and T. Granlund, "Improved division
+// by invariant integers", IEEE Trans. Computers 60(2), 2011, Algorithm 4),
+// with masks in place of its two corrections. Compilers turn a division of
+// a one-limb value by a constant into multiplications, but call a library
+// routine for a two-limb one.
+template <Limb D>
+struct SConstantDivisor {
+    static constexpr int kShift = std::countl_zero(D);
+    static constexpr Limb kNormal = D << kShift;
+    // floor((2^(2 kLimbBits) - 1) / kNormal) - 2^kLimbBits.
+    static constexpr Limb kReciprocal = static_cast<Limb>(~LimbProduct{0} / kNormal);
+
+    // Returns (rem * 2^kLimbBits + lo) / D for rem < D and leaves the
+    // remainder in rem.
+    static Limb Divide(Limb& rem, Limb lo)
+    {
+        Limb u1 = rem;
+        Limb u0 = lo;
+        if constexpr (kShift != 0) {
+            u1 = rem << kShift | lo >> (kLimbBits - kShift);
+            u0 = lo << kShift;
+        }
+        const LimbProduct q = LimbProduct{kReciprocal} * u1 + ((LimbProduct{u1} + 1) << kLimbBits | u0);
+        Limb q1 = static_cast<Limb>(q >> kLimbBits);
+        Limb r = u0 - q1 * kNormal;
+        Limb over = Limb{0} - static_cast<Limb>(r > static_cast<Limb>(q));
+        q1 += over;
+        r += over & kNormal;
+        over = Limb{0} - static_cast<Limb>(r >= kNormal);
+        q1 -= over;
+        r -= over & kNormal;
+        rem = r >> kShift;
+        return q1;
+    }
+};
+
+// a = a / Chunk^P on n limbs in one sweep of P chained divisions by Chunk.
+// Division p takes the quotient limbs of division p - 1 as they appear, so
+// the P chains of remainders run side by side instead of one after
+// another. rem[p] receives the remainder of division p: chunk p of the
+// digits.
+template <Limb Chunk, int P>
+void DivideByChunks(Limb* a, int n, Limb (&rem)[P])
 {
     for (int p = 0; p < P; ++p) rem[p] = 0;
     for (int i = n - 1; i >= 0; --i) {
-        Limb quotient = 0;
-        for (int shift = kLimbBits - 32; shift >= 0; shift -= 32) {
-            std::uint64_t piece = static_cast<std::uint32_t>(a[i] >> shift);
-            for (int p = 0; p < P; ++p) {
-                const std::uint64_t v = rem[p] << 32 | piece;
-                piece = v / Chunk;
-                rem[p] = v % Chunk;
-            }
-            quotient |= static_cast<Limb>(piece) << shift;
-        }
-        a[i] = quotient;
+        Limb piece = a[i];
+        for (int p = 0; p < P; ++p) piece = SConstantDivisor<Chunk>::Divide(rem[p], piece);
+        a[i] = piece;
     }
 }
 
@@ -52,10 +82,8 @@ void DivideByChunks(Limb* a, int n, std::uint64_t (&rem)[P])
 
 int LimbsFromDigits(Limb* a, int maxLimbs, const std::uint32_t* digits, int count, std::uint32_t radix)
 {
-    // A chunk of digits is one limb: as many as keep radix^digits below
-    // 2^kLimbBits.
-    int chunkDigits = 1;
-    for (LimbProduct chunk = radix; chunk * radix < (LimbProduct{1} << kLimbBits); chunk *= radix) ++chunkDigits;
+    // A chunk of digits is one limb.
+    const int chunkDigits = ChunkDigits(radix);
     // Horner's rule from the top digit, a chunk of digits per pass; the
     // first chunk takes the odd digits so that the others are full.
     int n = 0;
@@ -70,15 +98,7 @@ int LimbsFromDigits(Limb* a, int maxLimbs, const std::uint32_t* digits, int coun
         }
         i -= len;
         len = chunkDigits;
-        Limb carry = LimbMul1(a, a, n, multiplier);
-        // Add the group on every limb, so that the time does not depend on
-        // where the carry stops.
-        for (int k = 0; k < n; ++k) {
-            const Limb s = a[k] + group;
-            group = static_cast<Limb>(s < group);
-            a[k] = s;
-        }
-        carry += group;
+        const Limb carry = LimbMul1(a, a, n, multiplier, group);
         if (carry != 0) {
             if (n == maxLimbs) return -1;
             a[n++] = carry;
@@ -91,17 +111,17 @@ template <std::uint32_t Radix>
 int LimbsToDigits(std::uint32_t* out, int maxDigits, Limb* a, int n)
 {
     constexpr int kChunkDigits = ChunkDigits(Radix);
-    constexpr std::uint64_t kChunk = Power(Radix, kChunkDigits);
+    constexpr Limb kChunk = Power(Radix, kChunkDigits);
     constexpr int kChains = 4;
     int count = 0;
     n = LimbStrip(a, n);
     while (n > 0) {
-        std::uint64_t chunks[kChains];
+        Limb chunks[kChains];
         DivideByChunks<kChunk>(a, n, chunks);
         n = LimbStrip(a, n);
         // Every chunk gives all its digits; zeros past maxDigits are
         // dropped, and the top zeros are stripped at the end.
-        for (std::uint64_t chunk : chunks) {
+        for (Limb chunk : chunks) {
             for (int k = 0; k < kChunkDigits; ++k) {
                 const auto digit = static_cast<std::uint32_t>(chunk % Radix);
                 chunk /= Radix;
