@@ -124,7 +124,14 @@ void WindowPower(Limb* acc, const Limb* x, const Limb* one, int n, const Limb* e
     Limb table[1 << kMaxWindow][kMaxPowerLimbs];
     std::memcpy(table[0], one, sizeof(Limb) * static_cast<std::size_t>(n));
     std::memcpy(table[1], x, sizeof(Limb) * static_cast<std::size_t>(n));
-    for (int j = 2; j < entries; ++j) Mul(table[j], table[j - 1], x, form);
+    // Even powers as squares, which cost less than products.
+    for (int j = 2; j < entries; ++j) {
+        if (j % 2 == 0) {
+            Square(table[j], table[j / 2], form);
+        } else {
+            Mul(table[j], table[j - 1], x, form);
+        }
+    }
 
     Limb selected[kMaxPowerLimbs];
     const auto select = [&](Limb* r, std::uint32_t value) {
@@ -141,8 +148,8 @@ void WindowPower(Limb* acc, const Limb* x, const Limb* one, int n, const Limb* e
         select(selected, WindowValue(e, ne, k * w, w));
         Mul(acc, acc, selected, form);
     }
-    SecureZero(table, sizeof table);
-    SecureZero(selected, sizeof selected);
+    for (int j = 0; j < entries; ++j) SecureZero(table[j], sizeof(Limb) * static_cast<std::size_t>(n));
+    SecureZero(selected, sizeof(Limb) * static_cast<std::size_t>(n));
 }
 
 }  // namespace
