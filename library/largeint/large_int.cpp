@@ -3,6 +3,7 @@
 // large_int_divide.cpp; sums, differences and products are computed on limbs.
 #include "largeint/large_int.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/secure_zero.h"
@@ -71,9 +72,12 @@ CLargeInt::~CLargeInt()
 CLargeInt& CLargeInt::operator=(const CLargeInt& other)
 {
     if (this != &other) {
+        // Slots beyond both lengths are zero on both sides; copying up to the
+        // longer length also clears what remains of this value's digits.
+        const int used = std::max(std::max(m_nLength, other.m_nLength), 0);
         m_nSign = other.m_nSign;
         m_nLength = other.m_nLength;
-        std::memcpy(m_nDigit, other.m_nDigit, sizeof m_nDigit);
+        std::memcpy(m_nDigit, other.m_nDigit, sizeof(std::int32_t) * static_cast<std::size_t>(used));
     }
     return *this;
 }

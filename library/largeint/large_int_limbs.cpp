@@ -19,7 +19,8 @@ CLargeInt LargeIntFromLimbs(int nSign, Limb* a, int n, int nMarker)
     std::uint32_t digits[kLargeIntMaxDigits];
     const int count = LimbsToDigits<10000>(digits, kLargeIntMaxDigits, a, n);
     CLargeInt r = count < 0 ? CLargeInt::Marked(nSign, nMarker) : CLargeInt::FromBase10000(nSign, digits, count);
-    SecureZero(digits, sizeof digits);
+    // Digits above the count that were written are zeros.
+    SecureZero(digits, count < 0 ? sizeof digits : sizeof(std::uint32_t) * static_cast<std::size_t>(count));
     return r;
 }
 
@@ -36,8 +37,9 @@ template <std::uint32_t Radix>
 int LargeIntToDigits(std::uint32_t* out, int maxDigits, const CLargeInt& n)
 {
     Limb a[kMaxLimbs];
-    const int count = LimbsToDigits<Radix>(out, maxDigits, a, MagnitudeToLimbs(a, n));
-    SecureZero(a, sizeof a);
+    const int limbs = MagnitudeToLimbs(a, n);
+    const int count = LimbsToDigits<Radix>(out, maxDigits, a, limbs);
+    SecureZero(a, sizeof(Limb) * static_cast<std::size_t>(limbs));
     return count;
 }
 
@@ -49,7 +51,7 @@ CLargeInt LargeIntFromDigits(const std::uint32_t* digits, int count, std::uint32
     Limb a[kMaxLimbs];
     const int n = LimbsFromDigits(a, kMaxLimbs, digits, count, radix);
     CLargeInt r = n < 0 ? CLargeInt::Marked(1, kProductOverflowMarker) : LargeIntFromLimbs(1, a, n);
-    SecureZero(a, sizeof a);
+    SecureZero(a, n < 0 ? sizeof a : sizeof(Limb) * static_cast<std::size_t>(n));
     return r;
 }
 

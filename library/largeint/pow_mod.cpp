@@ -25,7 +25,7 @@ int DecimalDigitCount(const CLargeInt& x)
 
 }  // namespace
 
-bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result)
+bool TryPowMod(const CLargeInt& a, const CLargeInt& b, const CLargeInt& c, CLargeInt& result)
 {
     using namespace qavlin;
     for (const CLargeInt* p : {&a, &b, &c}) {

@@ -31,6 +31,7 @@ inline constexpr int kPowModMaxBits = 4088;
 CLargeInt PowMod(CLargeInt a, CLargeInt b, CLargeInt c);
 
 // The same; returns false when the operands are out of range (see above).
-bool TryPowMod(CLargeInt a, CLargeInt b, CLargeInt c, CLargeInt& result);
+// result is none of the operands.
+bool TryPowMod(const CLargeInt& a, const CLargeInt& b, const CLargeInt& c, CLargeInt& result);
 
 }  // namespace qavlin

@@ -20,11 +20,16 @@ static_assert(kMaxStreamDigits * 4 < kPowModMaxBits, "stream numbers must fit Po
 char HexDigitChar(int d) { return static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10); }
 
 // Any character outside 0-9 and A-F counts 0, as the count field is read.
+// Without branches: digits and letters alternate at random in a stream,
+// and the processor would mispredict a branch between them.
 int HexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
+    const auto u = static_cast<unsigned char>(c);
+    const unsigned digit = u - '0';
+    const unsigned letter = u - 'A';
+    const unsigned isDigit = 0u - static_cast<unsigned>(digit < 10);
+    const unsigned isLetter = 0u - static_cast<unsigned>(letter < 6);
+    return static_cast<int>((digit & isDigit) | ((letter + 10) & isLetter));
 }
 
 CLargeInt Fail(int& pos)
