@@ -94,4 +94,26 @@ CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y)
     return r;
 }
 
+bool IsNontrivialResidue(const CLargeInt& x, const CLargeInt& m)
+{
+    if (x.HasErrorMarker() || m.HasErrorMarker() || x.GetSign() < 0 || m.GetSign() <= 0) return false;
+    Limb a[kMaxLimbs];
+    Limb d[kMaxLimbs];
+    Limb r[kMaxLimbs];
+    const int na = MagnitudeToLimbs(a, x);
+    const int nd = MagnitudeToLimbs(d, m);
+    // The remainder, of nd limbs: x itself when it is shorter than m.
+    for (int i = 0; i < nd; ++i) r[i] = i < na ? a[i] : 0;
+    if (na >= nd) LimbDivide(nullptr, r, a, na, d, nd);
+    const Limb one = 1;
+    LimbSub(d, d, nd, &one, 1);
+    const int nr = LimbStrip(r, nd);
+    const bool aboveOne = nr > 1 || (nr == 1 && r[0] > 1);
+    const bool nontrivial = aboveOne && LimbCompare(r, d, nd) != 0;
+    // x may be a shared value.
+    SecureZero(a, sizeof(Limb) * static_cast<std::size_t>(na));
+    SecureZero(r, sizeof(Limb) * static_cast<std::size_t>(nd));
+    return nontrivial;
+}
+
 }  // namespace qavlin

@@ -14,4 +14,9 @@ CLargeInt RemainderViaFixed(CLargeInt x, CLargeInt y);
 bool TryDivideViaFixed(CLargeInt x, CLargeInt y, CLargeInt& quotient);
 bool TryRemainderViaFixed(CLargeInt x, CLargeInt y, CLargeInt& remainder);
 
+// Whether x mod m is none of 0, 1 and m - 1, for x >= 0 and m >= 1; false
+// for a negative or marked x and for a marked or non-positive m. Computed
+// on limbs without forming m - 1 or the remainder as CLargeInt values.
+bool IsNontrivialResidue(const CLargeInt& x, const CLargeInt& m);
+
 }  // namespace qavlin

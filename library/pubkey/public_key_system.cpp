@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/secure_zero.h"
+#include "largeint/large_int_divide.h"
 #include "largeint/large_int_limbs.h"
 #include "largeint/pow_mod.h"
 #include "largeint/random_decimal.h"
@@ -48,13 +49,8 @@ void Forget(CLargeInt& secret) { secret = CLargeInt(); }
 // A group value usable in the key agreement: v mod p is none of 0, 1 and
 // p - 1. The value 0 would give every party the shared value 0; 1 and p - 1
 // have order 1 or 2, so the shared value would be +-1, which anyone can
-// guess and which shows the parity of the other party's exponent. The
-// caller forms p - 1 once for all the values it checks.
-bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p, const CLargeInt& pLessOne)
-{
-    const CLargeInt r = v % p;
-    return r > 1 && r != pLessOne;
-}
+// guess and which shows the parity of the other party's exponent.
+bool UsableGroupValue(const CLargeInt& v, const CLargeInt& p) { return qavlin::IsNontrivialResidue(v, p); }
 
 // Bounds the sender's draws when the values they give are not usable, which
 // for a table modulus happens with a chance below 2^-60 a draw; a hand-made
@@ -161,8 +157,7 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
     if (!qavlin::ReadPublicKeyNumbers(hex, g, y, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Below 5 the exponent range [2, p - 2] is empty.
-    const CLargeInt pLessOne = p - 1;
-    if (p < 5 || !UsableGroupValue(g, p, pLessOne) || !UsableGroupValue(y, p, pLessOne))
+    if (p < 5 || !UsableGroupValue(g, p) || !UsableGroupValue(y, p))
         return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     // Draw again in the rare case that k gives a value the reader refuses
@@ -176,7 +171,7 @@ int CPublicKeySystem::MakeEncryptKey(const char* publicKeyStream)
         s = qavlin::PowMod(y, k, p);
         c = qavlin::PowMod(g, k, p);
         Forget(k);
-        if (UsableGroupValue(c, p, pLessOne) && UsableGroupValue(s, p, pLessOne)) break;
+        if (UsableGroupValue(c, p) && UsableGroupValue(s, p)) break;
         Forget(s);
     }
     m_strSharedKey = qavlin::ToSharedKeyText(s);
@@ -200,8 +195,7 @@ int CPublicKeySystem::GetDecryptKey(const char* encryptionKeyStream, const char*
     if (!ReadStreamHex(hex, encryptionKeyStream, qavlin::kHeaderEncryptionKey)) return QAVLIN_ERR_NO_ENCRYPTION_KEY;
     CLargeInt g, c, z, p;
     if (!qavlin::ReadEncryptKeyNumbers(hex, g, c, z, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
-    const CLargeInt pLessOne = p - 1;
-    if (!UsableGroupValue(g, p, pLessOne) || !UsableGroupValue(c, p, pLessOne)) return QAVLIN_ERR_BAD_KEY_NUMBER;
+    if (!UsableGroupValue(g, p) || !UsableGroupValue(c, p)) return QAVLIN_ERR_BAD_KEY_NUMBER;
 
     CLargeInt x = PasswordToNumber(password);
     CLargeInt s = qavlin::PowMod(c, x, p);

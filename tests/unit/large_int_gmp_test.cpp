@@ -113,6 +113,31 @@ TEST(LargeIntGmp, DivideAndRemainderAgainstGmp)
     }
 }
 
+// The values around 0, 1 and m - 1 modulo m, for a large and the small
+// moduli, and operands the check must refuse whatever their residue.
+TEST(LargeIntGmp, NontrivialResiduesAroundZeroOneAndMinusOne)
+{
+    const mpz_class big = (mpz_class(1) << 1024) + 643;
+    for (const mpz_class& m : {big, mpz_class(1), mpz_class(2), mpz_class(3), mpz_class(10007)}) {
+        for (const mpz_class& k : {mpz_class(0), mpz_class(1), mpz_class(2), mpz_class(5), mpz_class(m + 1)}) {
+            for (int offset : {-2, -1, 0, 1, 2}) {
+                const mpz_class x = k * m + offset;
+                if (x < 0) continue;
+                const mpz_class r = x % m;
+                const bool expected = r != 0 && r != 1 && r != m - 1;
+                EXPECT_EQ(qavlin::IsNontrivialResidue(FromMpz(x), FromMpz(m)), expected) << x << " mod " << m;
+            }
+        }
+    }
+    const CLargeInt m = FromMpz(big);
+    const CLargeInt marked = CLargeInt::Marked(1, kProductOverflowMarker);
+    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(-5), m));
+    EXPECT_FALSE(qavlin::IsNontrivialResidue(marked, m));
+    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(5), marked));
+    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(5), CLargeInt(0)));
+    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(5), CLargeInt(-7)));
+}
+
 TEST(LargeIntGmp, ComparisonsAgainstGmp)
 {
     OperandSource src(0x5eed0004);
