@@ -15,9 +15,10 @@ void AppendDigitsLeastFirst(CByteString& out, const CLargeInt& n, char (*digitCh
     // No number of the key system has more digits than a stream number may.
     std::uint32_t digits[kMaxStreamDigits];
     const int count = LargeIntToDigits<Radix>(digits, kMaxStreamDigits, n);
+    if (count > 0) out.Reserve(out.Length() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) out.Append(digitChar(static_cast<int>(digits[i])));
     // n may be a shared secret.
-    SecureZero(digits, sizeof digits);
+    SecureZero(digits, count < 0 ? sizeof digits : sizeof(std::uint32_t) * static_cast<std::size_t>(count));
 }
 
 template void AppendDigitsLeastFirst<16>(CByteString&, const CLargeInt&, char (*)(int));
