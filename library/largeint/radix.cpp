@@ -78,10 +78,30 @@ void DivideByChunks(Limb* a, int n, Limb (&rem)[P])
     }
 }
 
+// LimbsFromDigits for a radix of 2^bits, bits dividing kLimbBits: each
+// digit is a bit field of one limb, placed without multiplying.
+int LimbsFromBitFields(Limb* a, int maxLimbs, const std::uint32_t* digits, int count, int bits)
+{
+    const int perLimb = kLimbBits / bits;
+    int n = 0;
+    for (int i = 0; i < count; i += perLimb) {
+        Limb limb = 0;
+        for (int k = 0; k < perLimb && i + k < count; ++k) limb |= static_cast<Limb>(digits[i + k]) << (k * bits);
+        if (n < maxLimbs) {
+            a[n++] = limb;
+        } else if (limb != 0) {
+            return -1;
+        }
+    }
+    return LimbStrip(a, n);
+}
+
 }  // namespace
 
 int LimbsFromDigits(Limb* a, int maxLimbs, const std::uint32_t* digits, int count, std::uint32_t radix)
 {
+    if (std::has_single_bit(radix) && kLimbBits % std::countr_zero(radix) == 0)
+        return LimbsFromBitFields(a, maxLimbs, digits, count, std::countr_zero(radix));
     // A chunk of digits is one limb.
     const int chunkDigits = ChunkDigits(radix);
     // Horner's rule from the top digit, a chunk of digits per pass; the
