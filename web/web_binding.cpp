@@ -16,17 +16,13 @@
 #include "mail_quote.h"
 #include "qavlin32.h"
 #include "text_file_reading.h"
+#include "wizard_limits.h"
 
 namespace {
 
 using exchange::Conversion;
 using exchange::SecureBytes;
 using exchange::View;
-
-// The wizard's limits: 4000 bytes of code page 932 keep the library's
-// processing time short; passwords have 1 to 16 bytes.
-constexpr std::size_t kMaxTextBytes = 4000;
-constexpr std::size_t kMaxPasswordBytes = 16;
 
 // The page's own checks; the library's result codes are positive.
 enum CheckCode : int {
@@ -65,14 +61,14 @@ int Refuse(const exchange::ConversionError& error)
 int CheckText(const Conversion& text)
 {
     if (text.error) return Refuse(*text.error);
-    return text.bytes.size() > kMaxTextBytes ? kTextTooLong : kOk;
+    return text.bytes.size() > exchange::kWizardMaxTextBytes ? kTextTooLong : kOk;
 }
 
 int CheckPasswords(const Conversion& password, const Conversion& again)
 {
     if (password.error) return Refuse(*password.error);
     if (again.error) return Refuse(*again.error);
-    if (password.bytes.size() > kMaxPasswordBytes || again.bytes.size() > kMaxPasswordBytes)
+    if (password.bytes.size() > exchange::kWizardMaxPasswordBytes || again.bytes.size() > exchange::kWizardMaxPasswordBytes)
         return kPasswordTooLong;
     if (password.bytes != again.bytes) return kPasswordMismatch;
     return password.bytes.empty() ? kPasswordEmpty : kOk;

@@ -4,11 +4,9 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 #include "wizard_buttons.h"
+#include "wizard_limits.h"
 
 namespace {
-
-// The limit keeps the library's processing time short.
-constexpr qsizetype kMaxTextBytes = 4000;
 
 // Names the character and its place, so that it can be found in a long
 // text.
@@ -38,7 +36,7 @@ void CEncryptPage2::CheckText()
     if (!ansi) {
         Sheet()->SetWizardButtons(PSWIZB_BACK);
         SetStatusText(UnencodableCharacterText(FindUnencodable(m_strText).value()));
-    } else if (ansi->size() > kMaxTextBytes) {
+    } else if (static_cast<std::size_t>(ansi->size()) > exchange::kWizardMaxTextBytes) {
         Sheet()->SetWizardButtons(PSWIZB_BACK);
         SetStatusText(QStringLiteral("4000文字を超えています。文字数を減らしてください。"));
     } else {

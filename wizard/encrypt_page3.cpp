@@ -6,17 +6,12 @@
 #include "library_call.h"
 #include "secret_text.h"
 #include "wizard_buttons.h"
+#include "wizard_limits.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr qsizetype kMaxPasswordBytes = 16;
-
-} // namespace
 
 CEncryptPage3::CEncryptPage3(CEncryptSheet* pSheet)
     : CWizardPage(pSheet, QStringLiteral("Lumeric 暗号化 2/3"), kEncryptBanner),
@@ -72,7 +67,8 @@ void CEncryptPage3::CheckPassword()
     int buttons = PSWIZB_BACK;
     if (!password || !again) {
         SetStatusText(kUnencodableText);
-    } else if (password->size() > kMaxPasswordBytes || again->size() > kMaxPasswordBytes) {
+    } else if (static_cast<std::size_t>(password->size()) > exchange::kWizardMaxPasswordBytes ||
+               static_cast<std::size_t>(again->size()) > exchange::kWizardMaxPasswordBytes) {
         SetStatusText(QStringLiteral("16文字を超えています。文字数を減らしてください。"));
     } else if (*password != *again) {
         SetStatusText(QStringLiteral("パスワードが一致していません。"));

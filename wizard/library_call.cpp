@@ -2,6 +2,7 @@
 
 #include "qavlin32.h"
 #include "secret_text.h"
+#include "wizard_limits.h"
 
 #include <QLibrary>
 
@@ -11,7 +12,7 @@ namespace {
 // ciphertext pasted by the user may decrypt to up to 28670 bytes, far more
 // than the ciphertext of the longest text this program encrypts.
 constexpr qsizetype kResultBufferSize = QAVLIN_PLAINTEXT_SIZE;
-static_assert(QAVLIN_CIPHERTEXT_SIZE(4000) <= kResultBufferSize);
+static_assert(QAVLIN_CIPHERTEXT_SIZE(exchange::kWizardMaxTextBytes) <= kResultBufferSize);
 
 // The password is wiped whatever happens: the caller hands over its only
 // copy of the code-page form. So is the result buffer, which may hold a
