@@ -81,20 +81,15 @@ int DecryptOne(const SecureBytes& block, const SecureBytes& password, SecureByte
     return result;
 }
 
-// One block decrypted. A block quoted in a mail reply is tried again
-// without its quote marks when it fails as given.
+// One block decrypted, or quoted in a mail reply and decrypted without its
+// quote marks.
 SecureBytes DecryptBlock(std::string_view input, const exchange::Block& block, const SecureBytes& password)
 {
     SecureBytes plain;
-    const int result =
-        DecryptOne(LibraryInput(BlockText(input, block)), password, plain);
-    if (result == QAVLIN_OK) return plain;
-    if (result == QAVLIN_ERR_WRONG_PASSWORD || result == QAVLIN_ERR_DAMAGED) {
-        if (const auto unquoted = exchange::Unquoted(input, block)) {
-            if (DecryptOne(LibraryInput(View(*unquoted)), password, plain) == QAVLIN_OK) return plain;
-        }
-    }
-    throw LibraryFailure(result);
+    const int result = exchange::DecryptAllowingQuote(
+        input, block, [&](std::string_view text) { return DecryptOne(LibraryInput(text), password, plain); });
+    if (result != QAVLIN_OK) throw LibraryFailure(result);
+    return plain;
 }
 
 // "block 2 of 3: " before a message about one of several blocks.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "armoured_blocks.h"
+#include "qavlin32.h"
 #include "secure_bytes.h"
 
 namespace exchange {
@@ -16,5 +17,18 @@ namespace exchange {
 // otherwise nothing. A block that reads as given is never unquoted: this is
 // the second try after a failure.
 std::optional<SecureBytes> Unquoted(std::string_view text, const Block& block);
+
+// The rule every front end follows for a block of text: decrypt (which
+// takes a block's text and returns the library's result code) reads it as
+// given and, when that fails as a wrong password or as damage, once more
+// without its quote marks; the second result then stands.
+template <class Decrypt>
+int DecryptAllowingQuote(std::string_view text, const Block& block, Decrypt&& decrypt)
+{
+    const int code = decrypt(text.substr(block.begin, block.end - block.begin));
+    if (code != QAVLIN_ERR_WRONG_PASSWORD && code != QAVLIN_ERR_DAMAGED) return code;
+    const std::optional<SecureBytes> unquoted = Unquoted(text, block);
+    return unquoted ? decrypt(std::string_view(unquoted->data(), unquoted->size())) : code;
+}
 
 }  // namespace exchange

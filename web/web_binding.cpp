@@ -22,7 +22,6 @@ namespace {
 
 using exchange::Conversion;
 using exchange::SecureBytes;
-using exchange::View;
 
 // The page's own checks; the library's result codes are positive.
 enum CheckCode : int {
@@ -138,12 +137,10 @@ EMSCRIPTEN_KEEPALIVE int LumericDecrypt(const char* boxText, const char* passwor
     const std::string_view text(boxText);
     const std::vector<exchange::Block> blocks = exchange::FindBlocks(text, exchange::BlockKind::Ciphertext);
     if (blocks.empty()) return QAVLIN_ERR_NO_CIPHERTEXT;
-    const exchange::Block& first = blocks.front();
     g_outcome.moreBlocks = blocks.size() - 1;
-    const int code = DecryptBlock(text.substr(first.begin, first.end - first.begin), zeroTerminatedKey);
-    if (code != QAVLIN_ERR_WRONG_PASSWORD && code != QAVLIN_ERR_DAMAGED) return code;
-    const std::optional<SecureBytes> unquoted = exchange::Unquoted(text, first);
-    return unquoted ? DecryptBlock(View(*unquoted), zeroTerminatedKey) : code;
+    return exchange::DecryptAllowingQuote(text, blocks.front(), [&](std::string_view block) {
+        return DecryptBlock(block, zeroTerminatedKey);
+    });
 }
 
 // An opened file, read as the wizard reads it.

@@ -5,7 +5,8 @@
 #include "encrypt_sheet.h"
 #include "library_call.h"
 #include "qavlin32.h"
-#include "quoted_mail.h"
+#include "armoured_blocks.h"
+#include "mail_quote.h"
 #include "secret_text.h"
 #include "wizard_buttons.h"
 
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,12 +63,15 @@ void CDecryptPage3::OnWizardNext()
     CEncryptSheet* sheet = Sheet();
     QByteArray password = PasswordToAnsiDropping(m_strPassword);
     QByteArray plainText;
-    int code = TextDecryptOnce(sheet->LibraryPath(), sheet->m_strCipherText, password, &plainText);
-    // A block quoted in a reply gets a second try without its quote marks.
-    if (code == QAVLIN_ERR_WRONG_PASSWORD || code == QAVLIN_ERR_DAMAGED) {
-        if (const std::optional<QByteArray> unquoted = UnquotedCipherText(sheet->m_strCipherText))
-            code = TextDecryptOnce(sheet->LibraryPath(), *unquoted, password, &plainText);
-    }
+    const auto decrypt = [&](std::string_view cipherText) {
+        return TextDecryptOnce(sheet->LibraryPath(), QByteArray(cipherText.data(), qsizetype(cipherText.size())),
+                               password, &plainText);
+    };
+    // The first block, or the whole text when none is found, so that the
+    // library names what is missing.
+    const std::string_view text(sheet->m_strCipherText.constData(), size_t(sheet->m_strCipherText.size()));
+    const std::vector<exchange::Block> blocks = exchange::FindBlocks(text, exchange::BlockKind::Ciphertext);
+    const int code = blocks.empty() ? decrypt(text) : exchange::DecryptAllowingQuote(text, blocks.front(), decrypt);
     WipeBytes(password);
     sheet->StoreCallOutcome(code, plainText, &sheet->m_strPlainText);
 }
