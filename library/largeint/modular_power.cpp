@@ -176,6 +176,7 @@ void ModularPower(Limb* result, const Limb* base, int nb, const Limb* e, int ne,
         Remainder(x, base, nb, division);
         Remainder(one, &unit, 1, division);
         WindowPower(result, x, one, nm, e, ne, eBits, special);
+        SpecialModulusCanonical(result, special);
     } else if ((m[0] & 1) != 0 && (nm > 1 || m[0] > 1)) {
         SMontgomery mont;
         MontgomeryPrepare(mont, m, nm);

@@ -10,6 +10,14 @@ constexpr Limb kMaxC = Limb{1} << 28;
 
 void SpecialModulusReduce(Limb* r, Limb* x, const SSpecialModulus& mod) { SpecialModulusReduceRows(r, x, mod, mod.kl); }
 
+void SpecialModulusCanonical(Limb* r, const SSpecialModulus& mod)
+{
+    // Subtract p once, kept when it does not borrow.
+    Limb d[kMaxPowerLimbs];
+    const Limb over = rows::SubN(d, r, mod.p, mod.n);
+    rows::Select(r, d, mod.n, over - 1);
+}
+
 bool SpecialModulusPrepare(SSpecialModulus& mod, const Limb* m, int n)
 {
     const int kl = n - 1;

@@ -151,4 +151,30 @@ TEST(PowMod, AgainstGmpForModuliOf64To1025Bits)
     EXPECT_GE(cases, 240);
 }
 
+// Every modulus of the key table, most of them 2^k + c, whose powers are
+// computed on values kept below 2^k + 2^60 and brought below p at the end:
+// bases near p, 2^k and their negatives, and random ones, with short and
+// full-length exponents. For the 64-bit modulus a fair share of the random
+// powers end between p and 2^k + 2^60 before that last step.
+TEST(PowMod, AgainstGmpForEveryTableModulusAndBasesNearItsShape)
+{
+    OperandSource src(0x5eed0012);
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(0x5eed0012);
+    for (int keyBits : qavlin::kKeySizes) {
+        const mpz_class p = Dec(qavlin::ModulusDecimal(keyBits));
+        const mpz_class top = mpz_class(1) << static_cast<unsigned>(mpz_sizeinbase(p.get_mpz_t(), 2) - 1);
+        std::vector<mpz_class> bases = {p - 1, p - 2, top, top - 1, top + 1, p - top, 2, 3};
+        const int randomBases = keyBits <= 128 ? 400 : 20;
+        for (int i = 0; i < randomBases; ++i) bases.push_back(mpz_class(random.get_z_bits(keyBits + 1) % p));
+        for (const mpz_class& a : bases) {
+            for (const mpz_class& e : {mpz_class(1), mpz_class(2), mpz_class(random.get_z_bits(static_cast<unsigned long>(src.Uniform(3, 140)))), mpz_class(p - 2)}) {
+                ASSERT_EQ(ToMpz(qavlin::PowMod(FromMpz(a), FromMpz(e), FromMpz(p))), GmpPowMod(a, e, p))
+                    << keyBits << ": " << a << "^" << e << " mod " << p;
+            }
+        }
+    }
+}
+
 }  // namespace
+
