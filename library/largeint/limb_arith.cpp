@@ -105,39 +105,17 @@ Limb LimbSubMul1(Limb* r, const Limb* a, int n, Limb b)
 // The products are summed column by column (see limb_columns.h).
 void LimbMul(Limb* r, const Limb* a, int na, const Limb* b, int nb)
 {
-    using columns::Accumulate;
-    using columns::NextColumn;
     LimbProduct acc = 0;
     Limb top = 0;
-    for (int k = 0; k < na + nb - 1; ++k) {
-        const int iLo = k - nb + 1 > 0 ? k - nb + 1 : 0;
-        const int iHi = k < na - 1 ? k : na - 1;
-        for (int i = iLo; i <= iHi; ++i) Accumulate(acc, top, static_cast<LimbProduct>(a[i]) * b[k - i]);
-        NextColumn(r[k], acc, top);
-    }
+    for (int k = 0; k < na + nb - 1; ++k) columns::MulColumn(r, a, na, b, nb, k, acc, top);
     r[na + nb - 1] = Low(acc);
 }
 
 void LimbSquare(Limb* r, const Limb* a, int n)
 {
-    using columns::Accumulate;
-    using columns::NextColumn;
-    // Column k: the cross products a[i] * a[k - i], i < k - i, once,
-    // doubled, plus the square a[k / 2]^2 when k is even.
     LimbProduct acc = 0;
     Limb top = 0;
-    for (int k = 0; k < 2 * n - 1; ++k) {
-        const int iLo = k - n + 1 > 0 ? k - n + 1 : 0;
-        LimbProduct cross = 0;
-        Limb crossTop = 0;
-        for (int i = iLo; i < k - i; ++i) Accumulate(cross, crossTop, static_cast<LimbProduct>(a[i]) * a[k - i]);
-        crossTop = crossTop << 1 | High(cross) >> (kLimbBits - 1);
-        cross <<= 1;
-        if (k % 2 == 0) Accumulate(cross, crossTop, static_cast<LimbProduct>(a[k / 2]) * a[k / 2]);
-        Accumulate(acc, top, cross);
-        top += crossTop;
-        NextColumn(r[k], acc, top);
-    }
+    for (int k = 0; k < 2 * n - 1; ++k) columns::SquareColumn(r, a, n, k, acc, top);
     r[2 * n - 1] = Low(acc);
 }
 
