@@ -6,9 +6,10 @@
 // Text files as the wizard opens and saves them.
 
 // The largest file 開く reads: far above any text the pages take (a
-// ciphertext of the longest text is under 60 KiB), small enough to read at
-// once without the window stalling.
-inline constexpr qint64 kMaxOpenBytes = 4 * 1024 * 1024;
+// ciphertext of the longest text is under 60 KiB), small enough that the
+// text box lays it out without stalling the window for long, even when it
+// is one long line. The offline page takes the same.
+inline constexpr qint64 kMaxOpenBytes = 1024 * 1024;
 
 struct STextFileRead {
     enum class EOutcome {

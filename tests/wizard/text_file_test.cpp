@@ -107,7 +107,7 @@ TEST_F(FilePages, OpenRefusesWhatIsNotARegularFileOrTooLarge)
         {fifo, notRegular},
         {zero, notRegular},
         {m_dir.path(), notRegular},
-        {huge, QStringLiteral("ファイルが大きすぎるため開けません（4 MiBまで）。")},
+        {huge, QStringLiteral("ファイルが大きすぎるため開けません（1 MiBまで）。")},
     };
     for (const bool decrypt : {false, true}) {
         Start();
