@@ -235,6 +235,36 @@ TEST_F(QavlinOutputTest, TargetsThatAreNotPlainFilesAreWrittenInPlace)
     EXPECT_TRUE(TemporaryFiles(box).empty());
 }
 
+// Standard output is a pipe whose reader has gone, as in `qavlin ... | head`
+// after head has ended: the first write ends qavlin by SIGPIPE, as it ends
+// any program in a pipeline, and nothing else is changed: no shared key
+// replaces the old one and no temporary file stays.
+TEST_F(QavlinOutputTest, ReaderGoneFromStandardOutput)
+{
+    ASSERT_EQ(box.Run({"key", "public", "--bits", "64", "--password-file", "p.txt", "-o", "alice.pub"}).status, 0);
+    ASSERT_EQ(Encrypt("block.txt", Unpackable()).status, 0);
+    box.Write("bob.key", kOld);
+    const auto readerGone = [] {
+        std::signal(SIGPIPE, SIG_DFL);
+        int ends[2];
+        if (pipe(ends) != 0) _exit(126);
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[1]);
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"encrypt", "--password-file", "p.txt"},
+        {"decrypt", "--password-file", "p.txt", "block.txt"},
+        {"key", "exchange", "alice.pub", "--shared-key-out", "bob.key"},
+    };
+    for (const auto& command : commands) {
+        const QavlinRun run = box.Run(command, Unpackable(), readerGone);
+        EXPECT_EQ(run.signal, SIGPIPE) << command[0] << ": status " << run.status << ", " << run.err;
+        EXPECT_TRUE(TemporaryFiles(box).empty()) << command[0];
+    }
+    EXPECT_EQ(box.Read("bob.key"), kOld);
+}
+
 class QavlinSignalTest : public QavlinOutputTest, public testing::WithParamInterface<int> {};
 
 // A signal while an output is on its way removes the temporary file, and
