@@ -7,6 +7,8 @@
 #include "line_breaks.h"
 #include "qavlin32.h"
 
+namespace qavlin::cli {
+
 using exchange::SecureBytes;
 
 namespace {
@@ -71,3 +73,5 @@ std::string ArmourAsWritten(std::string_view armour, bool raw)
     const SecureBytes lf = exchange::CrLfToLf(armour);
     return {lf.begin(), lf.end()};
 }
+
+}  // namespace qavlin::cli

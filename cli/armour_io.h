@@ -8,6 +8,8 @@
 #include "armoured_blocks.h"
 #include "secure_bytes.h"
 
+namespace qavlin::cli {
+
 // Reading input in which the library is to find armoured blocks (a
 // ciphertext or a key stream), and the form in which blocks are written.
 
@@ -36,3 +38,5 @@ exchange::SecureBytes LibraryInput(std::string_view text);
 // breaks), and with LF line breaks otherwise, like any other text file
 // here; readers ignore line breaks either way.
 std::string ArmourAsWritten(std::string_view armour, bool raw);
+
+}  // namespace qavlin::cli

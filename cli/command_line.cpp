@@ -5,6 +5,8 @@
 
 #include "errors.h"
 
+namespace qavlin::cli {
+
 namespace {
 
 struct Option {
@@ -102,3 +104,5 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     }
     return line;
 }
+
+}  // namespace qavlin::cli

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace qavlin::cli {
+
 // The parsed command line. Options may stand anywhere among the words; "--"
 // ends them. Long options are taken only when spelled in full, so that a
 // mistyped one is an error and never another option.
@@ -26,3 +28,5 @@ struct CommandLine {
 // value that is not a number. The messages never repeat an option's value:
 // a password typed in the wrong place must not end up on the screen.
 CommandLine ParseCommandLine(int argc, char* argv[]);
+
+}  // namespace qavlin::cli

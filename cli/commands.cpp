@@ -9,6 +9,8 @@
 #include "key_commands.h"
 #include "text_commands.h"
 
+namespace qavlin::cli {
+
 namespace {
 
 // Options that only some commands take; -o, --password-file, --raw and -q
@@ -92,3 +94,5 @@ void RunCommand(const CommandLine& line)
     }
     UnknownCommand(line.words.front());
 }
+
+}  // namespace qavlin::cli

@@ -7,6 +7,8 @@
 #include "character_display.h"
 #include "qavlin32.h"
 
+namespace qavlin::cli {
+
 namespace {
 
 // One line each in --help: at most 75 characters.
@@ -120,3 +122,5 @@ exchange::SecureBytes Converted(exchange::Conversion conversion, std::string_vie
     if (conversion.error) throw ConversionFailure(*conversion.error, input, subject);
     return std::move(conversion.bytes);
 }
+
+}  // namespace qavlin::cli

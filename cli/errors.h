@@ -7,6 +7,8 @@
 
 #include "code_page_932.h"
 
+namespace qavlin::cli {
+
 // Exit statuses of qavlin; --help and the README list them.
 enum class ExitStatus : int {
     Ok = 0,
@@ -52,3 +54,5 @@ enum class Subject { Text, Password, DecryptedText };
 // place in the text, in lines and characters. For a password the message
 // names no character, so that stderr never shows part of it.
 exchange::SecureBytes Converted(exchange::Conversion conversion, std::string_view input, Subject subject);
+
+}  // namespace qavlin::cli

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace qavlin::cli {
+
 // Owns a file descriptor: closes it when it goes, unless it is one of the
 // standard streams.
 class FileDescriptor {
@@ -27,3 +29,5 @@ public:
 private:
     int m_fd;
 };
+
+}  // namespace qavlin::cli

@@ -9,6 +9,8 @@
 #include "errors.h"
 #include "file_descriptor.h"
 
+namespace qavlin::cli {
+
 using exchange::SecureBytes;
 
 namespace {
@@ -94,3 +96,5 @@ SecureBytes ReadFirstLine(const std::string& path)
                                                  " bytes, longer than any password");
     return content;
 }
+
+}  // namespace qavlin::cli

@@ -6,6 +6,8 @@
 
 #include "secure_bytes.h"
 
+namespace qavlin::cli {
+
 // Reading inputs, never more than can matter. Failures throw CliError with
 // ExitStatus::File and a message naming the file and the reason.
 
@@ -35,3 +37,5 @@ Input ReadInput(const std::optional<std::string>& path, std::size_t limit);
 // line break (LF or CR LF), reading no further than that line. A line of
 // more than kMaxPasswordLineBytes is an error (ExitStatus::Password).
 exchange::SecureBytes ReadFirstLine(const std::string& path);
+
+}  // namespace qavlin::cli

@@ -5,6 +5,8 @@
 #include "key_commands.h"
 #include "qavlin32.h"
 
+namespace qavlin::cli {
+
 namespace {
 
 std::string Usage()
@@ -97,3 +99,5 @@ std::string VersionText()
 {
     return "qavlin " QAVLIN_CLI_VERSION "\nQavlin32 library version " + std::to_string(GetThisVersionC()) + "\n";
 }
+
+}  // namespace qavlin::cli

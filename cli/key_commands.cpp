@@ -12,6 +12,8 @@
 #include "password_source.h"
 #include "qavlin32.h"
 
+namespace qavlin::cli {
+
 using exchange::SecureBytes;
 using exchange::View;
 
@@ -123,3 +125,5 @@ void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& fi
     const SecureBytes keyLine = AsLine(std::move(sharedKey));
     WriteOutputs({{line.outputPath, View(keyLine), FileAccess::Private}});
 }
+
+}  // namespace qavlin::cli

@@ -5,6 +5,8 @@
 
 #include "command_line.h"
 
+namespace qavlin::cli {
+
 // The key agreement, one command per party and step:
 //   qavlin key public [--bits N]   the recipient's public-key stream, from a password
 //   qavlin key exchange [FILE]     the sender's encryption-key stream for that public key,
@@ -20,3 +22,5 @@ void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& fi
 std::string KeySizeList();
 // The key size of key public without --bits.
 inline constexpr int kDefaultKeyBits = 1024;
+
+}  // namespace qavlin::cli

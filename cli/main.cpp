@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace qavlin::cli;
     InstallSignalCleanup();
     try {
         const CommandLine line = ParseCommandLine(argc, argv);

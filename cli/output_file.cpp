@@ -16,6 +16,8 @@
 #include "file_io.h"
 #include "signal_cleanup.h"
 
+namespace qavlin::cli {
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, int error)
@@ -207,3 +209,5 @@ void RefuseSameTarget(const std::optional<std::string>& first, const char* first
         throw CliError(ExitStatus::Usage,
                        std::string(firstOption) + " and " + secondOption + " name the same file; each needs its own");
 }
+
+}  // namespace qavlin::cli

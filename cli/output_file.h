@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace qavlin::cli {
+
 // Writing the results of a command so that nothing is lost: an existing
 // output stays as it was unless the whole command succeeds.
 //
@@ -38,3 +40,5 @@ void WriteOutputs(std::initializer_list<Output> outputs);
 // standard output. Checked before anything is read or written.
 void RefuseSameTarget(const std::optional<std::string>& first, const char* firstOption,
                       const std::optional<std::string>& second, const char* secondOption);
+
+}  // namespace qavlin::cli

@@ -7,6 +7,8 @@
 #include "file_io.h"
 #include "terminal_prompt.h"
 
+namespace qavlin::cli {
+
 using exchange::SecureBytes;
 using exchange::View;
 
@@ -39,3 +41,5 @@ SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool 
     password.push_back('\0');
     return password;
 }
+
+}  // namespace qavlin::cli

@@ -5,6 +5,8 @@
 
 #include "secure_bytes.h"
 
+namespace qavlin::cli {
+
 enum class PasswordUse {
     New,       // makes something: asked twice on the terminal
     Existing,  // opens something: asked once
@@ -16,3 +18,5 @@ enum class PasswordUse {
 // raw; zero-terminated. An empty password is refused. Failures throw
 // CliError.
 exchange::SecureBytes ObtainPassword(const std::optional<std::string>& passwordFile, bool raw, PasswordUse use);
+
+}  // namespace qavlin::cli

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
+namespace qavlin::cli {
+
 namespace {
 
 constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
@@ -116,3 +118,5 @@ void ForgetTerminal()
     SignalsBlocked blocked;
     g_terminal = -1;
 }
+
+}  // namespace qavlin::cli

@@ -3,6 +3,8 @@
 #include <string>
 #include <termios.h>
 
+namespace qavlin::cli {
+
 // What must be undone when a signal ends the program (SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT, SIGPIPE): temporary output files are removed and the
 // terminal gets its settings back; then the signal ends the program as it
@@ -39,3 +41,5 @@ private:
 // The terminal settings to restore, while echo is off.
 void RememberTerminal(int fd, const termios& saved);
 void ForgetTerminal();
+
+}  // namespace qavlin::cli

@@ -10,6 +10,8 @@
 #include "errors.h"
 #include "signal_cleanup.h"
 
+namespace qavlin::cli {
+
 using exchange::SecureBytes;
 
 namespace {
@@ -120,3 +122,5 @@ SecureBytes ReadHiddenLine(const char* prompt)
         line.push_back(c);
     }
 }
+
+}  // namespace qavlin::cli

@@ -15,6 +15,8 @@
 #include "qavlin32.h"
 #include "text_split.h"
 
+namespace qavlin::cli {
+
 using exchange::SecureBytes;
 using exchange::View;
 
@@ -153,3 +155,5 @@ void RunDecrypt(const CommandLine& line, const std::optional<std::string>& file)
         line.raw ? joined : Converted(exchange::FromExchangeText(View(joined)), View(joined), Subject::DecryptedText);
     WriteOutputs({{line.outputPath, View(text), FileAccess::Shared}});
 }
+
+}  // namespace qavlin::cli
