@@ -35,6 +35,8 @@
 #include <optional>
 #include <utility>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+namespace qavlin::lumeric {
+
 namespace {
 
 QByteArray ToQByteArray(const exchange::SecureBytes& bytes)
@@ -78,3 +80,5 @@ QString AnsiToBox(const QByteArray& ansi)
         exchange::ShowCp932Text(std::string_view(ansi.constData(), size_t(ansi.size())));
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+}  // namespace qavlin::lumeric

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace qavlin::lumeric {
+
 // The boxes hold Unicode with LF line breaks; the library, and every byte
 // limit, see code page 932 with CR LF line breaks. These functions are the
 // crossing, over the exchange module's rules.
@@ -39,3 +41,5 @@ QString DescribeCharacter(char32_t codePoint);
 // The box form of code-page-932 bytes (CR LF becomes LF); a byte that is
 // not valid code page 932 shows as U+FFFD.
 QString AnsiToBox(const QByteArray& ansi);
+
+}  // namespace qavlin::lumeric

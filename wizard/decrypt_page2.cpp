@@ -5,6 +5,8 @@
 #include "encrypt_sheet.h"
 #include "wizard_buttons.h"
 
+namespace qavlin::lumeric {
+
 namespace {
 
 const QString kNextLine = QStringLiteral("「次へ」ボタンを押して、パスワード入力を行います。");
@@ -34,3 +36,5 @@ void CDecryptPage2::OnWizardNext()
     DoDataExchange(true);
     Sheet()->m_strCipherText = BoxToAnsiDropping(m_strText);
 }
+
+}  // namespace qavlin::lumeric

@@ -2,6 +2,8 @@
 
 #include "text_entry_page.h"
 
+namespace qavlin::lumeric {
+
 // Decryption 1/3: the ciphertext, passed whole to the library, which finds
 // the armoured block in it.
 class CDecryptPage2 : public CTextEntryPage {
@@ -14,3 +16,5 @@ public:
 protected:
     void CheckText() override;
 };
+
+}  // namespace qavlin::lumeric

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qavlin::lumeric {
+
 namespace {
 
 const QString kNextLine = QStringLiteral("「次へ」ボタンを押して、復号化を開始します。");
@@ -86,3 +88,5 @@ void CDecryptPage3::ForgetPassword()
     m_pPassword->clear();
     WipeString(m_strPassword);
 }
+
+}  // namespace qavlin::lumeric

@@ -4,6 +4,8 @@
 
 class QLineEdit;
 
+namespace qavlin::lumeric {
+
 // Decryption 2/3: the password; its Next runs the decryption.
 class CDecryptPage3 : public CWizardPage {
     Q_OBJECT
@@ -23,3 +25,5 @@ public:
 private:
     QLineEdit* m_pPassword;
 };
+
+}  // namespace qavlin::lumeric

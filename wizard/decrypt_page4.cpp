@@ -3,6 +3,8 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 
+namespace qavlin::lumeric {
+
 CDecryptPage4::CDecryptPage4(CEncryptSheet* pSheet)
     : CResultPage(pSheet, QStringLiteral("Lumeric 復号化 3/3"), kDecryptBanner,
                   QStringLiteral("復号化が完了しました。クリップボードへのコピーとテキストファイルへの"
@@ -15,3 +17,5 @@ const QByteArray& CDecryptPage4::SheetResult() const
 {
     return Sheet()->m_strPlainText;
 }
+
+}  // namespace qavlin::lumeric

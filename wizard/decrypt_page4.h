@@ -2,6 +2,8 @@
 
 #include "result_page.h"
 
+namespace qavlin::lumeric {
+
 // Decryption 3/3: the decrypted text.
 class CDecryptPage4 : public CResultPage {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
 protected:
     const QByteArray& SheetResult() const override;
 };
+
+}  // namespace qavlin::lumeric

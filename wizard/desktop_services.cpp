@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 
+namespace qavlin::lumeric {
+
 namespace {
 
 const QString kTextFilter = QStringLiteral("テキスト文書 (*.txt)");
@@ -51,3 +53,5 @@ void CDesktopServices::OpenHelp(QWidget* parent, const QUrl& page)
         m_pHelpWindow = new CHelpWindow(parent);
     m_pHelpWindow->ShowPage(page);
 }
+
+}  // namespace qavlin::lumeric

@@ -5,6 +5,8 @@
 #include <QUrl>
 
 class QWidget;
+
+namespace qavlin::lumeric {
 class CHelpWindow;
 
 // What the wizard asks of the desktop: file dialogs, the web browser and
@@ -27,3 +29,5 @@ public:
 private:
     QPointer<CHelpWindow> m_pHelpWindow;
 };
+
+}  // namespace qavlin::lumeric

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 CEncryptPage1::CEncryptPage1(CEncryptSheet* pSheet)
     : CWizardPage(pSheet, QStringLiteral("Lumeric 開始"), kStartBanner), m_page2(pSheet),
       m_page3(pSheet), m_page4(pSheet), m_page5(pSheet), m_decryptPage2(pSheet),
@@ -88,3 +90,5 @@ QWidget* CEncryptPage1::FirstField() const
 {
     return m_pDecrypt->isChecked() ? m_pDecrypt : m_pEncrypt;
 }
+
+}  // namespace qavlin::lumeric

@@ -12,6 +12,8 @@
 
 class QRadioButton;
 
+namespace qavlin::lumeric {
+
 // The start page: the choice between encryption and decryption. It owns
 // every other page object, so that their texts last for the whole run.
 class CEncryptPage1 : public CWizardPage {
@@ -41,3 +43,5 @@ private:
     QRadioButton* m_pEncrypt;
     QRadioButton* m_pDecrypt;
 };
+
+}  // namespace qavlin::lumeric

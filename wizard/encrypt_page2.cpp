@@ -6,6 +6,8 @@
 #include "wizard_buttons.h"
 #include "wizard_limits.h"
 
+namespace qavlin::lumeric {
+
 namespace {
 
 // Names the character and its place, so that it can be found in a long
@@ -51,3 +53,5 @@ void CEncryptPage2::OnWizardNext()
     // Next is enabled only while the text has a code-page-932 form.
     Sheet()->m_strPlainText = BoxToAnsi(m_strText).value_or(QByteArray());
 }
+
+}  // namespace qavlin::lumeric

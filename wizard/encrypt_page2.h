@@ -2,6 +2,8 @@
 
 #include "text_entry_page.h"
 
+namespace qavlin::lumeric {
+
 // Encryption 1/3: the text to encrypt, at most 4000 bytes in code page 932.
 class CEncryptPage2 : public CTextEntryPage {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 protected:
     void CheckText() override;
 };
+
+}  // namespace qavlin::lumeric

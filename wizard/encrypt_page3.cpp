@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 CEncryptPage3::CEncryptPage3(CEncryptSheet* pSheet)
     : CWizardPage(pSheet, QStringLiteral("Lumeric 暗号化 2/3"), kEncryptBanner),
       m_pPassword(new QLineEdit(this)), m_pPasswordAgain(new QLineEdit(this))
@@ -104,3 +106,5 @@ void CEncryptPage3::ForgetPassword()
     WipeString(m_strPassword);
     WipeString(m_strPasswordAgain);
 }
+
+}  // namespace qavlin::lumeric

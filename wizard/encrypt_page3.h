@@ -4,6 +4,8 @@
 
 class QLineEdit;
 
+namespace qavlin::lumeric {
+
 // Encryption 2/3: the password, entered twice; its Next runs the encryption.
 class CEncryptPage3 : public CWizardPage {
     Q_OBJECT
@@ -29,3 +31,5 @@ private:
     QLineEdit* m_pPassword;
     QLineEdit* m_pPasswordAgain;
 };
+
+}  // namespace qavlin::lumeric

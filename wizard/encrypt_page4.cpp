@@ -3,6 +3,8 @@
 #include "page_assets.h"
 #include "encrypt_sheet.h"
 
+namespace qavlin::lumeric {
+
 CEncryptPage4::CEncryptPage4(CEncryptSheet* pSheet)
     : CResultPage(pSheet, QStringLiteral("Lumeric 暗号化 3/3"), kEncryptBanner,
                   QStringLiteral("暗号化が完了しました。クリップボードへのコピーとテキストファイルへの"
@@ -16,3 +18,5 @@ const QByteArray& CEncryptPage4::SheetResult() const
 {
     return Sheet()->m_strCipherText;
 }
+
+}  // namespace qavlin::lumeric

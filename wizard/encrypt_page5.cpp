@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 const QString CEncryptPage5::kMakerAddress = QStringLiteral("https://halvora.example.jp/lumeric/");
 const QString CEncryptPage5::kLibraryMakerAddress =
     QStringLiteral("https://tesselworks.example.org/qavlin/");
@@ -80,3 +82,5 @@ void CEncryptPage5::OnSetActive()
     Sheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
     CommonActivationStep();
 }
+
+}  // namespace qavlin::lumeric

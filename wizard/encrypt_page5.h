@@ -4,6 +4,8 @@
 
 class QGridLayout;
 
+namespace qavlin::lumeric {
+
 // The finish page of both branches: the version line and the two credits,
 // each with a logo and a web address that open in the browser.
 class CEncryptPage5 : public CWizardPage {
@@ -21,3 +23,5 @@ private:
     void AddCredit(QGridLayout* grid, int row, const QString& logo, const QString& name,
                    const QString& credit, const QString& address);
 };
+
+}  // namespace qavlin::lumeric

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 CEncryptSheet::CEncryptSheet(std::unique_ptr<CDesktopServices> pDesktop,
                              const QString& libraryPath)
     : m_page1(this), m_pDesktop(pDesktop ? std::move(pDesktop)
@@ -185,3 +187,5 @@ void CEncryptSheet::done(int result)
     m_page1.m_decryptPage3.ForgetPassword();
     QDialog::done(result);
 }
+
+}  // namespace qavlin::lumeric

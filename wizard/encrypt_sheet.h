@@ -13,6 +13,8 @@
 class QPushButton;
 class QStackedWidget;
 
+namespace qavlin::lumeric {
+
 // The wizard: one modal dialog with a sheet of pages, of which one is shown
 // at a time, and the wizard buttons below them. It holds the state that the
 // pages share.
@@ -86,3 +88,5 @@ private:
     QPushButton* m_pCancel;
     QPushButton* m_pHelp;
 };
+
+}  // namespace qavlin::lumeric

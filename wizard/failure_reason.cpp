@@ -3,6 +3,8 @@
 #include "library_call.h"
 #include "qavlin32.h"
 
+namespace qavlin::lumeric {
+
 QString FailureReason(int code)
 {
     switch (code) {
@@ -21,3 +23,5 @@ QString FailureReason(int code)
         return QStringLiteral("理由：暗号ライブラリがエラー（コード %1）を返しました。").arg(code);
     }
 }
+
+}  // namespace qavlin::lumeric

@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 CHelpWindow::CHelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser(this))
 {
@@ -60,3 +62,5 @@ void CHelpWindow::keyPressEvent(QKeyEvent* event)
     else
         QWidget::keyPressEvent(event);
 }
+
+}  // namespace qavlin::lumeric

@@ -5,6 +5,8 @@
 
 class QTextBrowser;
 
+namespace qavlin::lumeric {
+
 // The program's own help: its HTML pages, bundled into the program, in a
 // window of their own with back and forward navigation.
 class CHelpWindow : public QWidget {
@@ -27,3 +29,5 @@ protected:
 private:
     QTextBrowser* m_pBrowser;
 };
+
+}  // namespace qavlin::lumeric

@@ -6,6 +6,8 @@
 
 #include <QLibrary>
 
+namespace qavlin::lumeric {
+
 namespace {
 
 // Big enough for any result: the library writes without a bound, and a
@@ -61,3 +63,5 @@ int TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
             return function(buffer, &length, cipherText.constData(), pszPassword, 0);
         });
 }
+
+}  // namespace qavlin::lumeric

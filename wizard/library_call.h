@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace qavlin::lumeric {
+
 // One run of the cipher library: load it from libraryPath, look up the
 // export by name, make exactly one call, unload it again.
 //
@@ -20,3 +22,5 @@ int TextEncryptOnce(const QString& libraryPath, const QByteArray& text, QByteArr
 
 int TextDecryptOnce(const QString& libraryPath, const QByteArray& cipherText,
                     QByteArray password, QByteArray* pResult);
+
+}  // namespace qavlin::lumeric

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace qavlin::lumeric {
+
 // LUMERIC_LIBRARY_FILE is the name with the interface's major version
 // (libQavlin32.so.1), the one name every installation has: the unversioned
 // link belongs to the development files. LUMERIC_BIN_TO_LIB leads from the
@@ -19,3 +21,5 @@ QString DefaultLibraryPath()
         QDir::cleanPath(programDir.filePath(QStringLiteral(LUMERIC_BIN_TO_LIB "/") + fileName));
     return QFileInfo::exists(installed) ? installed : beside;
 }
+
+}  // namespace qavlin::lumeric

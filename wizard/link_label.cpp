@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+namespace qavlin::lumeric {
+
 CLinkLabel::CLinkLabel(QWidget* parent) : QLabel(parent)
 {
     setCursor(HandCursor());
@@ -20,3 +22,5 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
+
+}  // namespace qavlin::lumeric

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace qavlin::lumeric {
+
 // A label that reacts to a click of the left mouse button: the finish
 // page's link texts and logos. It shows the program's hand cursor.
 class CLinkLabel : public QLabel {
@@ -18,3 +20,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace qavlin::lumeric

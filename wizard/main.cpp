@@ -5,6 +5,7 @@
 
 int main()
 {
+    using namespace qavlin::lumeric;
     std::optional<CWizardApp> app;
     {
         CStartupGuard guard;

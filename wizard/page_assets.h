@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qavlin::lumeric {
+
 // What several pages share: the three banner pictures, bundled into the
 // program, and one status line.
 inline const QString kStartBanner = QStringLiteral(":/lumeric/banner_start.png");
@@ -13,3 +15,5 @@ inline const QString kDecryptBanner = QStringLiteral(":/lumeric/banner_decrypt.p
 // character, which the masked box hides.
 inline const QString kUnencodableText =
     QStringLiteral("Shift_JISで表せない文字が含まれています。その文字を削除してください。");
+
+}  // namespace qavlin::lumeric

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 namespace {
 
 const QString kNextLine = QStringLiteral("「次へ」ボタンを押して、完了処理を行います。");
@@ -102,3 +104,5 @@ void CResultPage::OnSave()
     else
         SetStatusText(QStringLiteral("ファイルを保存できませんでした。保存先を確かめてください。"));
 }
+
+}  // namespace qavlin::lumeric

@@ -8,6 +8,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace qavlin::lumeric {
+
 // The last page of a branch: the library's result in a read-only box, to be
 // copied or saved, or the failure message and its reason when the call
 // failed. Each showing presents the latest call's outcome.
@@ -41,3 +43,5 @@ private:
     QPushButton* m_pCopy;
     QPushButton* m_pSave;
 };
+
+}  // namespace qavlin::lumeric

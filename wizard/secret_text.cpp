@@ -1,5 +1,7 @@
 #include "secret_text.h"
 
+namespace qavlin::lumeric {
+
 namespace {
 
 WipeObserver g_observer = nullptr;
@@ -30,3 +32,5 @@ void SetWipeObserver(WipeObserver observer)
 {
     g_observer = observer;
 }
+
+}  // namespace qavlin::lumeric

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace qavlin::lumeric {
+
 // Overwrites the characters of a string that holds a password or a
 // decrypted text before it is dropped, so that it does not linger in freed
 // memory. The string must be the last holder of its data (clear every box
@@ -15,3 +17,5 @@ void WipeBytes(QByteArray& bytes);
 // (null removes it).
 using WipeObserver = void (*)(const void* p, qsizetype size);
 void SetWipeObserver(WipeObserver observer);
+
+}  // namespace qavlin::lumeric

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace qavlin::lumeric {
+
 const char CStartupGuard::kNoDisplayLine[] =
     "Lumeric: 画面に接続できないため起動できません。 / "
     "Lumeric cannot start: no graphical display could be opened.\n";
@@ -32,3 +34,5 @@ void CStartupGuard::Handler(QtMsgType type, const QMessageLogContext&, const QSt
     }
     s_held.append({type, message});
 }
+
+}  // namespace qavlin::lumeric

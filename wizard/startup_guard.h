@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace qavlin::lumeric {
+
 // Watches the toolkit's start-up. Without a display Qt ends the program
 // with its own English lines and an abort; while a guard lives, Lumeric
 // instead prints one line in Japanese and English and exits with status 1.
@@ -29,3 +31,5 @@ private:
     static inline QList<SHeldMessage> s_held;
     static inline QtMessageHandler s_previous = nullptr;
 };
+
+}  // namespace qavlin::lumeric

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace qavlin::lumeric {
+
 CTextBox::CTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
@@ -16,3 +18,5 @@ void CTextBox::keyPressEvent(QKeyEvent* event)
     }
     QPlainTextEdit::keyPressEvent(event);
 }
+
+}  // namespace qavlin::lumeric

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+namespace qavlin::lumeric {
+
 // The multi-line box of the text pages. As in Windows dialogs, Tab and
 // Shift+Tab move the focus on; Ctrl+Tab inserts a tab character.
 class CTextBox : public QPlainTextEdit {
@@ -12,3 +14,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace qavlin::lumeric

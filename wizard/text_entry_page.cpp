@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 CTextEntryPage::CTextEntryPage(CEncryptSheet* pSheet, const QString& title,
                                const QString& bannerResource, const QString& description)
     : CWizardPage(pSheet, title, bannerResource), m_pBox(new CTextBox(this))
@@ -84,3 +86,5 @@ void CTextEntryPage::OnOpen()
     DoDataExchange(true);
     CheckText();
 }
+
+}  // namespace qavlin::lumeric

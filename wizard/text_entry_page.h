@@ -4,6 +4,8 @@
 
 class QPlainTextEdit;
 
+namespace qavlin::lumeric {
+
 // A page whose multi-line box takes a text: typed, pasted at the caret or
 // read from a text file. The first page of each branch.
 class CTextEntryPage : public CWizardPage {
@@ -30,3 +32,5 @@ private:
 
     QPlainTextEdit* m_pBox;
 };
+
+}  // namespace qavlin::lumeric

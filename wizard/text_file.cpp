@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace qavlin::lumeric {
+
 namespace {
 
 // A file descriptor that is closed when it goes out of scope.
@@ -143,3 +145,5 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes)
         return ReplaceAtomically(QFileInfo(path).canonicalFilePath(), bytes);
     return WriteInPlace(path, bytes, S_ISREG(status.st_mode));
 }
+
+}  // namespace qavlin::lumeric

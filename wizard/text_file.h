@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace qavlin::lumeric {
+
 // Text files as the wizard opens and saves them.
 
 // The largest file 開く reads: far above any text the pages take (a
@@ -36,3 +38,5 @@ STextFileRead ReadTextFile(const QString& path);
 // device or a FIFO, reached directly or through a symbolic link, is never
 // replaced by a regular file. A folder is refused.
 bool WriteTextFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace qavlin::lumeric

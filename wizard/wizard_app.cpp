@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace qavlin::lumeric {
+
 int CWizardApp::s_argc = 1;
 char* CWizardApp::s_argv[] = {const_cast<char*>("Lumeric"), nullptr};
 
@@ -44,3 +46,5 @@ int CWizardApp::InitInstance()
     sheet.exec();
     return 0;
 }
+
+}  // namespace qavlin::lumeric

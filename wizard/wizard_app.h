@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace qavlin::lumeric {
+
 // The program: it shows the wizard once and ends when the wizard closes.
 // The command line is not read.
 class CWizardApp : public QApplication {
@@ -21,3 +23,5 @@ private:
     static int s_argc;
     static char* s_argv[];
 };
+
+}  // namespace qavlin::lumeric

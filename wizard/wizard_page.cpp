@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qavlin::lumeric {
+
 CWizardPage::CWizardPage(CEncryptSheet* pSheet, const QString& title,
                          const QString& bannerResource)
     : m_pSheet(pSheet), m_strTitle(title), m_pContent(new QVBoxLayout),
@@ -83,3 +85,5 @@ QPushButton* CWizardPage::MakeButton(const QString& text)
     button->setAutoDefault(false);
     return button;
 }
+
+}  // namespace qavlin::lumeric

@@ -3,10 +3,13 @@
 #include <QString>
 #include <QWidget>
 
-class CEncryptSheet;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+
+namespace qavlin::lumeric {
+
+class CEncryptSheet;
 
 // A page of the wizard: its banner on the left, its content to the right
 // and one status line at the bottom that tells what Next or Finish will do.
@@ -60,3 +63,5 @@ private:
     bool m_bActivatedBefore = false;
     bool m_bBoxesWritten = false;
 };
+
+}  // namespace qavlin::lumeric

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 TEST(AnsiText, CrossesIntoMicrosoftsCodePage932)

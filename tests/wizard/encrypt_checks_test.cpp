@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 const QString kTextOk = QStringLiteral("「次へ」ボタンを押して、パスワード設定を行います。");

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 class FinishPage : public WizardTest {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 // Qt's own texts come from its Japanese translation, whatever the

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 QString EncryptDirectly(const QByteArray& text, const QByteArray& password)

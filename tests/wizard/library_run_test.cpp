@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 const QString kText = QStringLiteral("暗号化のテスト。\n～①髙 and ASCII\n最後の行");

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 QList<CWizardPage*> Pages(const CEncryptSheet& sheet)

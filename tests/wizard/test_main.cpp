@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 QtMessageHandler g_defaultHandler = nullptr;

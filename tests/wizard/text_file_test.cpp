@@ -15,6 +15,8 @@
 
 #include <utility>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 class FilePages : public WizardTest {

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 QByteArray Fixture(const char* name)

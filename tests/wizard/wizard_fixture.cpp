@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace qavlin::lumeric {
+
 QString CRecordingDesktop::GetOpenFileName(QWidget*)
 {
     ++m_nOpenDialogs;
@@ -120,3 +122,5 @@ void WizardTest::Type(const char* boxName, const QString& text)
         qobject_cast<QPlainTextEdit*>(box)->insertPlainText(text);
     Settle();
 }
+
+}  // namespace qavlin::lumeric

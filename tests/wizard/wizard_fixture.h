@@ -12,6 +12,8 @@
 #include <memory>
 #include <ostream>
 
+namespace qavlin::lumeric {
+
 // Failure messages show strings as text.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -66,3 +68,5 @@ protected:
     std::unique_ptr<CEncryptSheet> m_pSheet;
     CRecordingDesktop* m_pDesktop = nullptr;
 };
+
+}  // namespace qavlin::lumeric

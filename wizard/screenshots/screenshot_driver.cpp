@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace qavlin::lumeric;
+
 namespace {
 
 class CDriver {
