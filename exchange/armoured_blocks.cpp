@@ -5,7 +5,7 @@
 
 #include "textcipher/armor_headers.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<Block> FindBlocks(std::string_view text, BlockKind kind)
     return found;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // The kinds of armoured block the library writes and reads.
 enum class BlockKind { Ciphertext, PublicKey, EncryptionKey };
@@ -24,4 +24,4 @@ struct Block {
 // text[begin, end) decrypts or reads exactly that block.
 std::vector<Block> FindBlocks(std::string_view text, BlockKind kind);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -5,7 +5,7 @@
 #include "secure_bytes.h"
 #include "utf8.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string DescribeCharacter(char32_t c)
     return text;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

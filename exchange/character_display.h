@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // How a message names a character: "U+1F600 (😀)" for a character that
 // shows as itself, "U+0301" alone for one that is invisible, combines with
@@ -10,4 +10,4 @@ namespace exchange {
 // spaces other than U+0020, combining marks, variation selectors).
 std::string DescribeCharacter(char32_t c);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

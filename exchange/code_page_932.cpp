@@ -6,7 +6,7 @@
 #include "cp932_table.h"
 #include "utf8.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -132,4 +132,4 @@ Conversion Cp932ToUtf8(std::string_view cp932)
 
 bool IsValidCp932(std::string_view bytes) { return !Cp932ToUtf8(bytes).error; }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

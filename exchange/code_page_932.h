@@ -7,7 +7,7 @@
 #include "secure_bytes.h"
 #include "text_position.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // Conversion between UTF-8 and Windows code page 932 (Microsoft's
 // Shift-JIS), the encoding of the texts that ciphertexts carry, from one
@@ -50,4 +50,4 @@ bool IsValidCp932(std::string_view bytes);
 // + trail byte), or nothing when the code page lacks it.
 std::optional<unsigned> EncodeCharacter(char32_t c);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-namespace exchange::cp932 {
+namespace qavlin::exchange::cp932 {
 
 const std::uint16_t kSingleByte[256] = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
@@ -2050,4 +2050,4 @@ const EncodeOverride kEncodeOverrides[] = {
 };
 const std::size_t kEncodeOverrideCount = std::size(kEncodeOverrides);
 
-}  // namespace exchange::cp932
+}  // namespace qavlin::exchange::cp932

@@ -6,7 +6,7 @@
 // Microsoft's code page 932 as committed data (exchange/cp932_table.cpp,
 // written by scripts/generate-cp932-table). code_page_932.h is the
 // interface; only it reads these arrays.
-namespace exchange::cp932 {
+namespace qavlin::exchange::cp932 {
 
 // Marks a byte or a code without a character. U+FFFF is a noncharacter, so
 // no code maps to it.
@@ -37,4 +37,4 @@ struct EncodeOverride {
 extern const EncodeOverride kEncodeOverrides[];
 extern const std::size_t kEncodeOverrideCount;
 
-}  // namespace exchange::cp932
+}  // namespace qavlin::exchange::cp932

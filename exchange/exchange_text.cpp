@@ -2,7 +2,7 @@
 
 #include "line_breaks.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -32,4 +32,4 @@ Conversion FromExchangeText(std::string_view cp932)
 
 Conversion ToExchangePassword(std::string_view utf8) { return WithoutZeroByte(Utf8ToCp932(utf8), utf8); }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 
 #include "code_page_932.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // The form in which texts and passwords reach the library: code page 932,
 // texts with CR LF line breaks, as the Windows programs and the wizard
@@ -20,4 +20,4 @@ Conversion FromExchangeText(std::string_view cp932);
 // A UTF-8 password -> code page 932; its bytes are taken as they are.
 Conversion ToExchangePassword(std::string_view utf8);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -1,6 +1,6 @@
 #include "line_breaks.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 SecureBytes ToCrLf(std::string_view text)
 {
@@ -32,4 +32,4 @@ SecureBytes CrLfToLf(std::string_view text)
     return out;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 
 #include "secure_bytes.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // Texts inside ciphertexts carry CR LF line breaks. On the way in, LF,
 // CR LF and a lone CR (an old Mac file) each become one CR LF, so a file
@@ -13,4 +13,4 @@ namespace exchange {
 SecureBytes ToCrLf(std::string_view text);
 SecureBytes CrLfToLf(std::string_view text);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -1,6 +1,6 @@
 #include "mail_quote.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::optional<SecureBytes> Unquoted(std::string_view text, const Block& block)
     return out;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -7,7 +7,7 @@
 #include "qavlin32.h"
 #include "secure_bytes.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // A block quoted in a mail reply carries quote marks ('>' or '|') before
 // every line, and those are characters the library reads as payload. When
@@ -31,4 +31,4 @@ int DecryptAllowingQuote(std::string_view text, const Block& block, Decrypt&& de
     return unquoted ? decrypt(std::string_view(unquoted->data(), unquoted->size())) : code;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

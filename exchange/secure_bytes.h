@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // An allocator that wipes every block before it hands it back. A vector that
 // uses it leaves no copy of a password or a plain text in freed memory: not
@@ -37,4 +37,4 @@ inline std::string_view View(const SecureBytes& bytes) { return {bytes.data(), b
 
 inline SecureBytes ToSecureBytes(std::string_view bytes) { return SecureBytes(bytes.begin(), bytes.end()); }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

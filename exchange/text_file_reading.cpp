@@ -7,7 +7,7 @@
 #include "line_breaks.h"
 #include "utf8.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -142,4 +142,4 @@ SecureBytes ShowCp932Text(std::string_view cp932)
     return CrLfToLf(View(utf8));
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 
 #include "secure_bytes.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // Text files as the front ends open them, and decrypted texts for display.
 // Both give UTF-8 with LF line breaks, the form of an edit box, and never
@@ -25,4 +25,4 @@ SecureBytes DecodeTextFile(std::string_view raw);
 // text, in box form; a byte that is not valid code page 932 shows as U+FFFD.
 SecureBytes ShowCp932Text(std::string_view cp932);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -2,7 +2,7 @@
 
 #include "cp932_table.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 namespace {
 
@@ -36,4 +36,4 @@ TextPosition PositionOf(std::string_view text, std::size_t offset, Encoding enco
     return position;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // A place in a text as a person counts it: line and column from 1, in
 // characters. LF, CR LF and a lone CR each end a line.
@@ -19,4 +19,4 @@ enum class Encoding { Utf8, Cp932 };
 // the byte there, when the text is not valid before it).
 TextPosition PositionOf(std::string_view text, std::size_t offset, Encoding encoding);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 
 #include "cp932_table.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 std::vector<std::string_view> SplitText(std::string_view cp932, std::size_t limit)
 {
@@ -33,4 +33,4 @@ std::vector<std::string_view> SplitText(std::string_view cp932, std::size_t limi
     return pieces;
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace exchange {
+namespace qavlin::exchange {
 
 // Cuts a code-page-932 text into consecutive pieces of at most limit bytes
 // (limit at least 2), for a text longer than one block can carry. Each piece
@@ -16,4 +16,4 @@ namespace exchange {
 // joining the decrypted blocks of a split text gives it back.
 std::vector<std::string_view> SplitText(std::string_view cp932, std::size_t limit);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -1,6 +1,6 @@
 #include "utf8.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 std::optional<Utf8Character> DecodeUtf8(std::string_view bytes)
 {
@@ -48,4 +48,4 @@ void AppendUtf8(SecureBytes& out, char32_t c)
     }
 }
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -6,7 +6,7 @@
 
 #include "secure_bytes.h"
 
-namespace exchange {
+namespace qavlin::exchange {
 
 struct Utf8Character {
     char32_t codePoint;
@@ -20,4 +20,4 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view bytes);
 
 void AppendUtf8(SecureBytes& out, char32_t c);
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

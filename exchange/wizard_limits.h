@@ -4,9 +4,9 @@
 // passwords have 1 to 16 bytes, as the pages' texts tell the user.
 #include <cstddef>
 
-namespace exchange {
+namespace qavlin::exchange {
 
 inline constexpr std::size_t kWizardMaxTextBytes = 4000;
 inline constexpr std::size_t kWizardMaxPasswordBytes = 16;
 
-}  // namespace exchange
+}  // namespace qavlin::exchange

@@ -7,7 +7,7 @@
 
 namespace {
 
-using exchange::BlockKind;
+using qavlin::exchange::BlockKind;
 
 std::string PublicKey()
 {
@@ -26,7 +26,7 @@ TEST(ArmouredBlocksTest, FindsEveryBlockAndEachDecryptsAlone)
     const std::string key = PublicKey();
     const std::string text = "Hello,\n\n" + first + "\nand\n" + key + "then\n" + second + "-- \nsignature\n";
 
-    const auto blocks = exchange::FindBlocks(text, BlockKind::Ciphertext);
+    const auto blocks = qavlin::exchange::FindBlocks(text, BlockKind::Ciphertext);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].begin, text.find(first));
     EXPECT_EQ(blocks[0].end, text.find(key));  // the key stream ends the first block
@@ -40,10 +40,10 @@ TEST(ArmouredBlocksTest, FindsEveryBlockAndEachDecryptsAlone)
         EXPECT_EQ(decryption.text, expected[i]);
     }
 
-    const auto keys = exchange::FindBlocks(text, BlockKind::PublicKey);
+    const auto keys = qavlin::exchange::FindBlocks(text, BlockKind::PublicKey);
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].begin, text.find(key));
-    EXPECT_TRUE(exchange::FindBlocks(text, BlockKind::EncryptionKey).empty());
+    EXPECT_TRUE(qavlin::exchange::FindBlocks(text, BlockKind::EncryptionKey).empty());
 }
 
 struct HeaderCase {
@@ -69,7 +69,7 @@ class BlockHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(BlockHeaderTest, IsFoundAsTheLibraryFindsIt)
 {
-    const auto blocks = exchange::FindBlocks(GetParam().text, BlockKind::Ciphertext);
+    const auto blocks = qavlin::exchange::FindBlocks(GetParam().text, BlockKind::Ciphertext);
     ASSERT_EQ(blocks.size(), GetParam().blocks);
     if (!blocks.empty()) {
         EXPECT_EQ(blocks[0].payloadCharacters, GetParam().payloadCharacters);

@@ -34,7 +34,7 @@ class CharacterDisplayTest : public testing::TestWithParam<DisplayCase> {};
 
 TEST_P(CharacterDisplayTest, ShowsOnlyVisibleCharacters)
 {
-    EXPECT_EQ(exchange::DescribeCharacter(GetParam().c), GetParam().shown);
+    EXPECT_EQ(qavlin::exchange::DescribeCharacter(GetParam().c), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterDisplayTest, testing::ValuesIn(kCases),
