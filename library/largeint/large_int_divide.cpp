@@ -102,9 +102,7 @@ bool IsNontrivialResidue(const CLargeInt& x, const CLargeInt& m)
     Limb r[kMaxLimbs];
     const int na = MagnitudeToLimbs(a, x);
     const int nd = MagnitudeToLimbs(d, m);
-    // The remainder, of nd limbs: x itself when it is shorter than m.
-    for (int i = 0; i < nd; ++i) r[i] = i < na ? a[i] : 0;
-    if (na >= nd) LimbDivide(nullptr, r, a, na, d, nd);
+    LimbRemainder(r, a, na, d, nd);
     const Limb one = 1;
     LimbSub(d, d, nd, &one, 1);
     const int nr = LimbStrip(r, nd);

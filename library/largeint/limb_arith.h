@@ -53,6 +53,10 @@ Limb LimbShiftRight(Limb* r, const Limb* a, int n, int bits);
 // not changed; q and r overlap neither input nor each other. Branches on
 // the values.
 void LimbDivide(Limb* q, Limb* r, const Limb* a, int na, const Limb* d, int nd);
+// r = a mod d (nd limbs, top zeros kept) for any na >= 0: a itself when it
+// has fewer limbs than d, else LimbDivide's remainder. The same conditions
+// on d, and r overlaps neither input.
+void LimbRemainder(Limb* r, const Limb* a, int na, const Limb* d, int nd);
 
 // Every limb of r[0 .. n) set to a[i] where mask is all ones, kept where it
 // is zero: a selection without a branch.

@@ -65,4 +65,13 @@ void LimbDivide(Limb* q, Limb* r, const Limb* a, int na, const Limb* d, int nd)
     SecureZero(un, sizeof(Limb) * static_cast<std::size_t>(na + 1));
 }
 
+void LimbRemainder(Limb* r, const Limb* a, int na, const Limb* d, int nd)
+{
+    if (na >= nd) {
+        LimbDivide(nullptr, r, a, na, d, nd);
+        return;
+    }
+    for (int i = 0; i < nd; ++i) r[i] = i < na ? a[i] : 0;
+}
+
 }  // namespace qavlin

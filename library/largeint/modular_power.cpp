@@ -49,14 +49,7 @@ struct SDivisionForm {
     int n;
 };
 
-void Remainder(Limb* r, const Limb* a, int na, const SDivisionForm& f)
-{
-    if (na < f.n) {
-        for (int i = 0; i < f.n; ++i) r[i] = i < na ? a[i] : 0;
-        return;
-    }
-    LimbDivide(nullptr, r, a, na, f.m, f.n);
-}
+void Remainder(Limb* r, const Limb* a, int na, const SDivisionForm& f) { LimbRemainder(r, a, na, f.m, f.n); }
 
 // Products, squares and 2^k + c reductions of the lengths given, unrolled
 // for that length; false (nothing done) for any other length.
