@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-namespace {
+namespace qavlin {
 
 std::size_t BoundedLength(const char* s, std::size_t n)
 {
@@ -11,7 +11,7 @@ std::size_t BoundedLength(const char* s, std::size_t n)
     return zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - s) : n;
 }
 
-}  // namespace
+}  // namespace qavlin
 
 CByteString::CByteString() : CByteBuffer(1), m_nLength(0) {}
 
@@ -23,7 +23,7 @@ void CByteString::Assign(const char* s) { Assign(s, std::strlen(s)); }
 
 void CByteString::Assign(const char* s, std::size_t n)
 {
-    n = BoundedLength(s, n);
+    n = qavlin::BoundedLength(s, n);
     if (PointsIntoThis(s)) {
         // The bytes lie in this string already, before its terminating zero:
         // move them to the front and clear what follows.
@@ -45,7 +45,7 @@ void CByteString::Clear()
 
 void CByteString::Append(const char* s) { Insert(m_nLength, s, std::strlen(s)); }
 
-void CByteString::Append(const char* s, std::size_t n) { Insert(m_nLength, s, BoundedLength(s, n)); }
+void CByteString::Append(const char* s, std::size_t n) { Insert(m_nLength, s, qavlin::BoundedLength(s, n)); }
 
 void CByteString::Append(const CByteString& s) { Insert(m_nLength, s.CStr(), s.Length()); }
 

@@ -3,6 +3,13 @@
 
 #include "common/byte_buffer.h"
 
+namespace qavlin {
+
+// The length of s up to its first zero byte, at most n; reads no further.
+std::size_t BoundedLength(const char* s, std::size_t n);
+
+}  // namespace qavlin
+
 // The library's zero-terminated byte string. A zero byte never enters it:
 // appending or prepending one changes nothing, and appending a byte run
 // stops at its first zero. Every operation that takes a string also takes a

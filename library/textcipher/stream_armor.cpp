@@ -1,7 +1,5 @@
 #include "textcipher/stream_armor.h"
 
-#include <cstring>
-
 CStreamArmor::CStreamArmor()
 {
     m_headers[qavlin::kHeaderPublicKey].Assign(qavlin::kKeySystemLine);
@@ -19,21 +17,13 @@ inline bool IsPrintable(unsigned char c) { return c >= 33 && c <= 125; }
 
 constexpr std::size_t kMaxHeaderLength = 64;
 
-// Makes room in out for every byte a filter may keep from input (up to its
-// zero byte, at most maxLength), so that out grows once, not once per
-// doubling.
-void ReserveFor(CByteString& out, const char* input, std::size_t maxLength)
-{
-    const void* zero = std::memchr(input, 0, maxLength);
-    out.Reserve(zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - input) : maxLength);
-}
-
 }  // namespace
 
 void CStreamArmor::FilterPrintable(CByteString& out, const char* input, std::size_t maxLength)
 {
     out.Clear();
-    ReserveFor(out, input, maxLength);
+    // Room for every byte the filter may keep, so that out grows once.
+    out.Reserve(qavlin::BoundedLength(input, maxLength));
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(input); *p && out.Length() < maxLength; ++p)
         if (IsPrintable(*p)) out.Append(static_cast<char>(*p));
 }
@@ -41,7 +31,8 @@ void CStreamArmor::FilterPrintable(CByteString& out, const char* input, std::siz
 void CStreamArmor::FilterHex(CByteString& out, const char* input, std::size_t maxLength)
 {
     out.Clear();
-    ReserveFor(out, input, maxLength);
+    // Room for every byte the filter may keep, so that out grows once.
+    out.Reserve(qavlin::BoundedLength(input, maxLength));
     for (const char* p = input; *p && out.Length() < maxLength; ++p)
         if ((*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'F')) out.Append(*p);
 }
