@@ -112,15 +112,13 @@ CLargeInt CPublicKeySystem::PasswordToNumber(const char* text)
     std::uint32_t added[QAVLIN_MAX_KEY_PASSWORD_LENGTH] = {};
     std::uint32_t subtracted[QAVLIN_MAX_KEY_PASSWORD_LENGTH] = {};
     const int count = static_cast<int>(length < QAVLIN_MAX_KEY_PASSWORD_LENGTH ? length : QAVLIN_MAX_KEY_PASSWORD_LENGTH);
-    bool anyHigh = false;
     for (int i = 0; i < count; ++i) {
         const int v = static_cast<signed char>(text[i]);
         added[i] = v >= 0 ? static_cast<std::uint32_t>(v) : 0;
         subtracted[i] = v < 0 ? static_cast<std::uint32_t>(-v) : 0;
-        anyHigh = anyHigh || v < 0;
     }
     CLargeInt x = qavlin::LargeIntFromDigits(added, count, 256);
-    if (anyHigh) x -= qavlin::LargeIntFromDigits(subtracted, count, 256);
+    x -= qavlin::LargeIntFromDigits(subtracted, count, 256);
     qavlin::SecureZero(added, sizeof added);
     qavlin::SecureZero(subtracted, sizeof subtracted);
     return x;
