@@ -23,12 +23,6 @@ exchange::SecureBytes ReadArmouredInput(const std::optional<std::string>& path);
 std::vector<exchange::Block> FindNeededBlocks(std::string_view input, exchange::BlockKind kind, bool firstOnly,
                                               bool quiet);
 
-// The part of input that holds the block.
-inline std::string_view BlockText(std::string_view input, const exchange::Block& block)
-{
-    return input.substr(block.begin, block.end - block.begin);
-}
-
 // The text of one block, zero-terminated for the library. Zero bytes are
 // dropped: the library would stop reading at the first one (as in a UTF-16
 // file), and its reader skips every byte outside printable ASCII anyway.

@@ -94,7 +94,7 @@ void RunKeyExchange(const CommandLine& line, const std::optional<std::string>& f
     const SecureBytes input = ReadArmouredInput(file);
     const exchange::Block block =
         FindNeededBlocks(View(input), exchange::BlockKind::PublicKey, true, line.quiet).front();
-    const SecureBytes publicKey = LibraryInput(BlockText(View(input), block));
+    const SecureBytes publicKey = LibraryInput(exchange::BlockText(View(input), block));
     std::string stream(QAVLIN_ENCRYPTION_KEY_STREAM_SIZE, '\0');
     SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
     const int result = MakeEncryptKeyC(stream.data(), sharedKey.data(), 0, publicKey.data(), 0);
@@ -115,7 +115,7 @@ void RunKeyRecover(const CommandLine& line, const std::optional<std::string>& fi
     // Found before the user is asked for the password.
     const exchange::Block block =
         FindNeededBlocks(View(input), exchange::BlockKind::EncryptionKey, true, line.quiet).front();
-    const SecureBytes encryptionKey = LibraryInput(BlockText(View(input), block));
+    const SecureBytes encryptionKey = LibraryInput(exchange::BlockText(View(input), block));
     SecureBytes sharedKey(QAVLIN_SHARED_KEY_SIZE);
     {
         const SecureBytes password = ObtainPassword(line.passwordFile, line.raw, PasswordUse::Existing);

@@ -24,4 +24,10 @@ struct Block {
 // text[begin, end) decrypts or reads exactly that block.
 std::vector<Block> FindBlocks(std::string_view text, BlockKind kind);
 
+// The part of text that holds the block.
+inline std::string_view BlockText(std::string_view text, const Block& block)
+{
+    return text.substr(block.begin, block.end - block.begin);
+}
+
 }  // namespace qavlin::exchange

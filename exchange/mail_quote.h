@@ -25,10 +25,10 @@ std::optional<SecureBytes> Unquoted(std::string_view text, const Block& block);
 template <class Decrypt>
 int DecryptAllowingQuote(std::string_view text, const Block& block, Decrypt&& decrypt)
 {
-    const int code = decrypt(text.substr(block.begin, block.end - block.begin));
+    const int code = decrypt(BlockText(text, block));
     if (code != QAVLIN_ERR_WRONG_PASSWORD && code != QAVLIN_ERR_DAMAGED) return code;
     const std::optional<SecureBytes> unquoted = Unquoted(text, block);
-    return unquoted ? decrypt(std::string_view(unquoted->data(), unquoted->size())) : code;
+    return unquoted ? decrypt(View(*unquoted)) : code;
 }
 
 }  // namespace qavlin::exchange
