@@ -12,57 +12,59 @@
 #include "mail_quote.h"
 #include "text_split.h"
 
+namespace exchange = qavlin::exchange;
+
 using namespace qavlin_fuzz;
-using qavlin::exchange::View;
+using exchange::View;
 
 namespace {
 
 void CheckConversions(std::string_view input)
 {
-    const qavlin::exchange::Conversion encoded = qavlin::exchange::Utf8ToCp932(input);
+    const exchange::Conversion encoded = exchange::Utf8ToCp932(input);
     if (encoded.error) {
         Require(encoded.error->byteOffset < input.size(), "an encoding error points into the input");
         Require(encoded.bytes.empty(), "a failed encoding gives no bytes");
     } else {
-        Require(!qavlin::exchange::Cp932ToUtf8(View(encoded.bytes)).error, "what is encoded decodes");
+        Require(!exchange::Cp932ToUtf8(View(encoded.bytes)).error, "what is encoded decodes");
     }
 
-    const qavlin::exchange::Conversion decoded = qavlin::exchange::Cp932ToUtf8(input);
+    const exchange::Conversion decoded = exchange::Cp932ToUtf8(input);
     if (decoded.error) {
         Require(decoded.error->byteOffset < input.size(), "a decoding error points into the input");
     } else {
         // Decoding is the identity's left side: encoding the decoded text
         // may choose another code for a duplicate, which decodes the same.
-        const qavlin::exchange::Conversion again = qavlin::exchange::Utf8ToCp932(View(decoded.bytes));
+        const exchange::Conversion again = exchange::Utf8ToCp932(View(decoded.bytes));
         Require(!again.error, "every decoded character encodes");
-        const qavlin::exchange::Conversion redecoded = qavlin::exchange::Cp932ToUtf8(View(again.bytes));
+        const exchange::Conversion redecoded = exchange::Cp932ToUtf8(View(again.bytes));
         Require(!redecoded.error && View(redecoded.bytes) == View(decoded.bytes), "decode, encode, decode is stable");
     }
 }
 
 void CheckLineBreaks(std::string_view input)
 {
-    const qavlin::exchange::SecureBytes crlf = qavlin::exchange::ToCrLf(input);
+    const exchange::SecureBytes crlf = exchange::ToCrLf(input);
     for (std::size_t i = 0; i < crlf.size(); ++i) {
         if (crlf[i] == '\r') Require(i + 1 < crlf.size() && crlf[i + 1] == '\n', "every CR is followed by LF");
         if (crlf[i] == '\n') Require(i > 0 && crlf[i - 1] == '\r', "every LF follows a CR");
     }
-    const qavlin::exchange::SecureBytes lf = qavlin::exchange::CrLfToLf(View(crlf));
+    const exchange::SecureBytes lf = exchange::CrLfToLf(View(crlf));
     for (const char c : lf) Require(c != '\r', "no CR is left after CR LF became LF");
 }
 
 void CheckBlocks(std::string_view input)
 {
-    for (const auto kind : {qavlin::exchange::BlockKind::Ciphertext, qavlin::exchange::BlockKind::PublicKey,
-                            qavlin::exchange::BlockKind::EncryptionKey}) {
+    for (const auto kind : {exchange::BlockKind::Ciphertext, exchange::BlockKind::PublicKey,
+                            exchange::BlockKind::EncryptionKey}) {
         std::size_t previousEnd = 0;
-        for (const qavlin::exchange::Block& block : qavlin::exchange::FindBlocks(input, kind)) {
+        for (const exchange::Block& block : exchange::FindBlocks(input, kind)) {
             Require(previousEnd <= block.begin && block.begin < block.headerEnd && block.headerEnd <= block.end &&
                         block.end <= input.size(),
                     "blocks lie in order inside the input");
             Require(block.payloadCharacters <= block.end - block.headerEnd, "the payload lies inside the block");
             previousEnd = block.end;
-            if (const auto unquoted = qavlin::exchange::Unquoted(input, block))
+            if (const auto unquoted = exchange::Unquoted(input, block))
                 Require(unquoted->size() <= block.end - block.begin, "unquoting only removes characters");
         }
     }
@@ -71,7 +73,7 @@ void CheckBlocks(std::string_view input)
 void CheckSplit(std::string_view input, std::size_t limit)
 {
     std::string joined;
-    for (const std::string_view piece : qavlin::exchange::SplitText(input, limit)) {
+    for (const std::string_view piece : exchange::SplitText(input, limit)) {
         Require(piece.size() <= limit, "every piece is within the limit");
         joined += piece;
     }

@@ -18,10 +18,12 @@
 #include "text_file_reading.h"
 #include "wizard_limits.h"
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
-using qavlin::exchange::Conversion;
-using qavlin::exchange::SecureBytes;
+using exchange::Conversion;
+using exchange::SecureBytes;
 
 // The page's own checks; the library's result codes are positive.
 enum CheckCode : int {
@@ -46,12 +48,12 @@ struct Outcome {
 };
 Outcome g_outcome;
 
-int Refuse(const qavlin::exchange::ConversionError& error)
+int Refuse(const exchange::ConversionError& error)
 {
     g_outcome.line = error.position.line;
     g_outcome.column = error.position.column;
-    const std::string description = qavlin::exchange::DescribeCharacter(error.codePoint);
-    g_outcome.text = qavlin::exchange::ToSecureBytes(description);
+    const std::string description = exchange::DescribeCharacter(error.codePoint);
+    g_outcome.text = exchange::ToSecureBytes(description);
     return kUnencodable;
 }
 
@@ -60,14 +62,14 @@ int Refuse(const qavlin::exchange::ConversionError& error)
 int CheckText(const Conversion& text)
 {
     if (text.error) return Refuse(*text.error);
-    return text.bytes.size() > qavlin::exchange::kWizardMaxTextBytes ? kTextTooLong : kOk;
+    return text.bytes.size() > exchange::kWizardMaxTextBytes ? kTextTooLong : kOk;
 }
 
 int CheckPasswords(const Conversion& password, const Conversion& again)
 {
     if (password.error) return Refuse(*password.error);
     if (again.error) return Refuse(*again.error);
-    if (password.bytes.size() > qavlin::exchange::kWizardMaxPasswordBytes || again.bytes.size() > qavlin::exchange::kWizardMaxPasswordBytes)
+    if (password.bytes.size() > exchange::kWizardMaxPasswordBytes || again.bytes.size() > exchange::kWizardMaxPasswordBytes)
         return kPasswordTooLong;
     if (password.bytes != again.bytes) return kPasswordMismatch;
     return password.bytes.empty() ? kPasswordEmpty : kOk;
@@ -77,14 +79,14 @@ int CheckPasswords(const Conversion& password, const Conversion& again)
 // saving, shown with LF line breaks.
 void KeepResult(std::string_view cp932)
 {
-    g_outcome.file = qavlin::exchange::ToSecureBytes(cp932);
-    g_outcome.text = qavlin::exchange::ShowCp932Text(cp932);
+    g_outcome.file = exchange::ToSecureBytes(cp932);
+    g_outcome.text = exchange::ShowCp932Text(cp932);
 }
 
 int DecryptBlock(std::string_view armoured, const SecureBytes& password)
 {
     SecureBytes plain(QAVLIN_PLAINTEXT_SIZE);
-    SecureBytes input = qavlin::exchange::ToSecureBytes(armoured);
+    SecureBytes input = exchange::ToSecureBytes(armoured);
     input.push_back('\0');
     int length = 0;
     const int code = TextDecryptC(plain.data(), &length, input.data(), password.data(), 0);
@@ -98,18 +100,18 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int LumericCheckText(const char* boxText)
 {
-    return CheckText(qavlin::exchange::ToExchangeText(boxText));
+    return CheckText(exchange::ToExchangeText(boxText));
 }
 
 EMSCRIPTEN_KEEPALIVE int LumericCheckPassword(const char* password, const char* again)
 {
-    return CheckPasswords(qavlin::exchange::ToExchangePassword(password), qavlin::exchange::ToExchangePassword(again));
+    return CheckPasswords(exchange::ToExchangePassword(password), exchange::ToExchangePassword(again));
 }
 
 EMSCRIPTEN_KEEPALIVE int LumericEncrypt(const char* boxText, const char* password)
 {
-    const Conversion text = qavlin::exchange::ToExchangeText(boxText);
-    const Conversion key = qavlin::exchange::ToExchangePassword(password);
+    const Conversion text = exchange::ToExchangeText(boxText);
+    const Conversion key = exchange::ToExchangePassword(password);
     if (const int check = CheckText(text); check != kOk) return check;
     if (const int check = CheckPasswords(key, key); check != kOk) return check;
 
@@ -129,16 +131,16 @@ EMSCRIPTEN_KEEPALIVE int LumericEncrypt(const char* boxText, const char* passwor
 // once more without its quote marks.
 EMSCRIPTEN_KEEPALIVE int LumericDecrypt(const char* boxText, const char* password)
 {
-    const Conversion key = qavlin::exchange::ToExchangePassword(password);
+    const Conversion key = exchange::ToExchangePassword(password);
     if (key.error) return Refuse(*key.error);
     SecureBytes zeroTerminatedKey(key.bytes);
     zeroTerminatedKey.push_back('\0');
 
     const std::string_view text(boxText);
-    const std::vector<qavlin::exchange::Block> blocks = qavlin::exchange::FindBlocks(text, qavlin::exchange::BlockKind::Ciphertext);
+    const std::vector<exchange::Block> blocks = exchange::FindBlocks(text, exchange::BlockKind::Ciphertext);
     if (blocks.empty()) return QAVLIN_ERR_NO_CIPHERTEXT;
     g_outcome.moreBlocks = blocks.size() - 1;
-    return qavlin::exchange::DecryptAllowingQuote(text, blocks.front(), [&](std::string_view block) {
+    return exchange::DecryptAllowingQuote(text, blocks.front(), [&](std::string_view block) {
         return DecryptBlock(block, zeroTerminatedKey);
     });
 }
@@ -146,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE int LumericDecrypt(const char* boxText, const char* passwor
 // An opened file, read as the wizard reads it.
 EMSCRIPTEN_KEEPALIVE int LumericReadTextFile(const unsigned char* bytes, int size)
 {
-    g_outcome.text = qavlin::exchange::DecodeTextFile(
+    g_outcome.text = exchange::DecodeTextFile(
         std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
     return kOk;
 }

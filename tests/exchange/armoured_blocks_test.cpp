@@ -5,9 +5,11 @@
 
 #include "library_blocks.h"
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
-using qavlin::exchange::BlockKind;
+using exchange::BlockKind;
 
 std::string PublicKey()
 {
@@ -26,7 +28,7 @@ TEST(ArmouredBlocksTest, FindsEveryBlockAndEachDecryptsAlone)
     const std::string key = PublicKey();
     const std::string text = "Hello,\n\n" + first + "\nand\n" + key + "then\n" + second + "-- \nsignature\n";
 
-    const auto blocks = qavlin::exchange::FindBlocks(text, BlockKind::Ciphertext);
+    const auto blocks = exchange::FindBlocks(text, BlockKind::Ciphertext);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].begin, text.find(first));
     EXPECT_EQ(blocks[0].end, text.find(key));  // the key stream ends the first block
@@ -40,10 +42,10 @@ TEST(ArmouredBlocksTest, FindsEveryBlockAndEachDecryptsAlone)
         EXPECT_EQ(decryption.text, expected[i]);
     }
 
-    const auto keys = qavlin::exchange::FindBlocks(text, BlockKind::PublicKey);
+    const auto keys = exchange::FindBlocks(text, BlockKind::PublicKey);
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].begin, text.find(key));
-    EXPECT_TRUE(qavlin::exchange::FindBlocks(text, BlockKind::EncryptionKey).empty());
+    EXPECT_TRUE(exchange::FindBlocks(text, BlockKind::EncryptionKey).empty());
 }
 
 struct HeaderCase {
@@ -69,7 +71,7 @@ class BlockHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(BlockHeaderTest, IsFoundAsTheLibraryFindsIt)
 {
-    const auto blocks = qavlin::exchange::FindBlocks(GetParam().text, BlockKind::Ciphertext);
+    const auto blocks = exchange::FindBlocks(GetParam().text, BlockKind::Ciphertext);
     ASSERT_EQ(blocks.size(), GetParam().blocks);
     if (!blocks.empty()) {
         EXPECT_EQ(blocks[0].payloadCharacters, GetParam().payloadCharacters);

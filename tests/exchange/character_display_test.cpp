@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
 struct DisplayCase {
@@ -34,7 +36,7 @@ class CharacterDisplayTest : public testing::TestWithParam<DisplayCase> {};
 
 TEST_P(CharacterDisplayTest, ShowsOnlyVisibleCharacters)
 {
-    EXPECT_EQ(qavlin::exchange::DescribeCharacter(GetParam().c), GetParam().shown);
+    EXPECT_EQ(exchange::DescribeCharacter(GetParam().c), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterDisplayTest, testing::ValuesIn(kCases),

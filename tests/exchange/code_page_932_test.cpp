@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
-using qavlin::exchange::Conversion;
-using qavlin::exchange::ConversionError;
+using exchange::Conversion;
+using exchange::ConversionError;
 
-std::string Bytes(const qavlin::exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Bytes(const exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 struct Encoded {
     const char* name;
@@ -45,7 +47,7 @@ class Utf8ToCp932Test : public testing::TestWithParam<Encoded> {};
 
 TEST_P(Utf8ToCp932Test, EncodesWithMicrosoftTable)
 {
-    const Conversion conversion = qavlin::exchange::Utf8ToCp932(GetParam().utf8);
+    const Conversion conversion = exchange::Utf8ToCp932(GetParam().utf8);
     ASSERT_FALSE(conversion.error);
     EXPECT_EQ(Bytes(conversion.bytes), GetParam().cp932);
 }
@@ -81,7 +83,7 @@ class Cp932ToUtf8Test : public testing::TestWithParam<Decoded> {};
 
 TEST_P(Cp932ToUtf8Test, DecodesWithMicrosoftTable)
 {
-    const Conversion conversion = qavlin::exchange::Cp932ToUtf8(GetParam().cp932);
+    const Conversion conversion = exchange::Cp932ToUtf8(GetParam().cp932);
     ASSERT_FALSE(conversion.error);
     EXPECT_EQ(Bytes(conversion.bytes), GetParam().utf8);
 }
@@ -126,7 +128,7 @@ class ConversionFailureTest : public testing::TestWithParam<Failure> {};
 TEST_P(ConversionFailureTest, ReportsKindPlaceAndCharacter)
 {
     const Failure& c = GetParam();
-    const Conversion conversion = c.fromUtf8 ? qavlin::exchange::Utf8ToCp932(c.input) : qavlin::exchange::Cp932ToUtf8(c.input);
+    const Conversion conversion = c.fromUtf8 ? exchange::Utf8ToCp932(c.input) : exchange::Cp932ToUtf8(c.input);
     ASSERT_TRUE(conversion.error);
     EXPECT_TRUE(conversion.bytes.empty());
     EXPECT_EQ(conversion.error->kind, c.kind);

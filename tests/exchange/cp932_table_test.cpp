@@ -10,6 +10,8 @@
 
 #include "code_page_932.h"
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
 class Iconv {
@@ -51,7 +53,7 @@ std::string Utf32(char32_t c)
 
 std::optional<std::string> ByTable(char32_t c)
 {
-    const std::optional<unsigned> code = qavlin::exchange::EncodeCharacter(c);
+    const std::optional<unsigned> code = exchange::EncodeCharacter(c);
     if (!code) return std::nullopt;
     std::string bytes;
     if (*code > 0xFF) bytes += static_cast<char>(*code >> 8);
@@ -80,7 +82,7 @@ TEST(Cp932TableTest, EncodesEveryCodePointAsGlibcDoes)
 void ExpectSameDecoding(Iconv& glibc, const std::string& bytes, std::optional<std::string>& expected)
 {
     expected = glibc.Convert(bytes);
-    const qavlin::exchange::Conversion actual = qavlin::exchange::Cp932ToUtf8(bytes);
+    const exchange::Conversion actual = exchange::Cp932ToUtf8(bytes);
     ASSERT_EQ(actual.error.has_value(), !expected.has_value()) << testing::PrintToString(bytes);
     if (expected) {
         ASSERT_EQ(std::string(actual.bytes.begin(), actual.bytes.end()), *expected) << testing::PrintToString(bytes);

@@ -3,25 +3,27 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
-using qavlin::exchange::ConversionError;
+using exchange::ConversionError;
 
-std::string Bytes(const qavlin::exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Bytes(const exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 // A text reaches the library converted and with CR LF line breaks, and
 // comes back with LF; a password keeps its bytes, line breaks included.
 TEST(ExchangeTextTest, TextsAndPasswordsTakeTheirExchangedForm)
 {
-    const qavlin::exchange::Conversion in = qavlin::exchange::ToExchangeText("〜あ\rb\n");
+    const exchange::Conversion in = exchange::ToExchangeText("〜あ\rb\n");
     ASSERT_FALSE(in.error);
     EXPECT_EQ(Bytes(in.bytes), "\x81\x60\x82\xA0\r\nb\r\n");
 
-    const qavlin::exchange::Conversion out = qavlin::exchange::FromExchangeText(Bytes(in.bytes));
+    const exchange::Conversion out = exchange::FromExchangeText(Bytes(in.bytes));
     ASSERT_FALSE(out.error);
     EXPECT_EQ(Bytes(out.bytes), "～あ\nb\n");
 
-    const qavlin::exchange::Conversion password = qavlin::exchange::ToExchangePassword("あ\n");
+    const exchange::Conversion password = exchange::ToExchangePassword("あ\n");
     ASSERT_FALSE(password.error);
     EXPECT_EQ(Bytes(password.bytes), "\x82\xA0\n");
 }
@@ -48,8 +50,8 @@ class ZeroByteTest : public testing::TestWithParam<ZeroCase> {};
 TEST_P(ZeroByteTest, IsRefusedWithItsPlace)
 {
     const ZeroCase& c = GetParam();
-    const qavlin::exchange::Conversion conversion =
-        c.password ? qavlin::exchange::ToExchangePassword(c.input) : qavlin::exchange::ToExchangeText(c.input);
+    const exchange::Conversion conversion =
+        c.password ? exchange::ToExchangePassword(c.input) : exchange::ToExchangeText(c.input);
     ASSERT_TRUE(conversion.error);
     EXPECT_EQ(conversion.error->kind, ConversionError::Kind::ZeroByte);
     EXPECT_EQ(conversion.error->position.line, c.line);

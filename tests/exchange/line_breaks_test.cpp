@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
-std::string Bytes(const qavlin::exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Bytes(const exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 struct LineBreakCase {
     const char* name;
@@ -31,8 +33,8 @@ class LineBreaksTest : public testing::TestWithParam<LineBreakCase> {};
 
 TEST_P(LineBreaksTest, BecomeCrLfOnTheWayInAndLfOnTheWayOut)
 {
-    EXPECT_EQ(Bytes(qavlin::exchange::ToCrLf(GetParam().given)), GetParam().exchanged);
-    EXPECT_EQ(Bytes(qavlin::exchange::CrLfToLf(GetParam().exchanged)), GetParam().shown);
+    EXPECT_EQ(Bytes(exchange::ToCrLf(GetParam().given)), GetParam().exchanged);
+    EXPECT_EQ(Bytes(exchange::CrLfToLf(GetParam().exchanged)), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineBreaksTest, testing::ValuesIn(kCases),

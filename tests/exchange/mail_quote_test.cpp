@@ -5,6 +5,8 @@
 
 #include "library_blocks.h"
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
 // Puts prefix before every line of text, as a mail program quotes a reply;
@@ -50,9 +52,9 @@ TEST_P(MailQuoteTest, QuotedBlockDecryptsOnceUnquoted)
     const std::string mail = "On Monday you wrote:\n" + Quoted(armour, GetParam().prefix) + "\nThanks!\n";
     ASSERT_NE(Decrypted(mail, "right password").result, QAVLIN_OK);
 
-    const auto blocks = qavlin::exchange::FindBlocks(mail, qavlin::exchange::BlockKind::Ciphertext);
+    const auto blocks = exchange::FindBlocks(mail, exchange::BlockKind::Ciphertext);
     ASSERT_EQ(blocks.size(), 1u);
-    const std::optional<qavlin::exchange::SecureBytes> unquoted = qavlin::exchange::Unquoted(mail, blocks[0]);
+    const std::optional<exchange::SecureBytes> unquoted = exchange::Unquoted(mail, blocks[0]);
     ASSERT_TRUE(unquoted);
     const Decryption decryption = Decrypted(std::string(unquoted->begin(), unquoted->end()), "right password");
     EXPECT_EQ(decryption.result, QAVLIN_OK);
@@ -69,9 +71,9 @@ TEST(MailQuoteTest, HeaderLineWithoutQuotePrefixIsNotUnquoted)
     const std::string armour = Encrypted("x", "pw");
     for (const std::string before : {"", "   ", "Re: ", "> text >", ">|"}) {
         const std::string mail = "mail\n" + before + armour;
-        const auto blocks = qavlin::exchange::FindBlocks(mail, qavlin::exchange::BlockKind::Ciphertext);
+        const auto blocks = exchange::FindBlocks(mail, exchange::BlockKind::Ciphertext);
         ASSERT_EQ(blocks.size(), 1u);
-        EXPECT_FALSE(qavlin::exchange::Unquoted(mail, blocks[0])) << before;
+        EXPECT_FALSE(exchange::Unquoted(mail, blocks[0])) << before;
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
-std::string Bytes(const qavlin::exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Bytes(const exchange::SecureBytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 struct FileCase {
     const char* name;
@@ -42,7 +44,7 @@ class DecodeTextFileTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(DecodeTextFileTest, ReadsAsAWindowsTextFileInItsLikelyEncoding)
 {
-    EXPECT_EQ(Bytes(qavlin::exchange::DecodeTextFile(GetParam().file)), GetParam().box);
+    EXPECT_EQ(Bytes(exchange::DecodeTextFile(GetParam().file)), GetParam().box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DecodeTextFileTest, testing::ValuesIn(kFiles),
@@ -50,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DecodeTextFileTest, testing::ValuesIn(kFiles),
 
 TEST(ShowCp932Text, ShowsADecryptedTextWithLfAndMarksBadBytes)
 {
-    EXPECT_EQ(Bytes(qavlin::exchange::ShowCp932Text("\x93\xFA\r\n\x96\x7B")), "日\n本");
-    EXPECT_EQ(Bytes(qavlin::exchange::ShowCp932Text("a\x80" "b\r\n")), "a\xEF\xBF\xBD" "b\n");
-    EXPECT_EQ(Bytes(qavlin::exchange::ShowCp932Text("")), "");
+    EXPECT_EQ(Bytes(exchange::ShowCp932Text("\x93\xFA\r\n\x96\x7B")), "日\n本");
+    EXPECT_EQ(Bytes(exchange::ShowCp932Text("a\x80" "b\r\n")), "a\xEF\xBF\xBD" "b\n");
+    EXPECT_EQ(Bytes(exchange::ShowCp932Text("")), "");
 }
 
 }  // namespace

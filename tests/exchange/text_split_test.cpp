@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace exchange = qavlin::exchange;
+
 namespace {
 
 struct SplitCase {
@@ -33,7 +35,7 @@ class TextSplitTest : public testing::TestWithParam<SplitCase> {};
 TEST_P(TextSplitTest, CutsAtLineBreaksAndWholeCharacters)
 {
     const SplitCase& c = GetParam();
-    const std::vector<std::string_view> pieces = qavlin::exchange::SplitText(c.text, c.limit);
+    const std::vector<std::string_view> pieces = exchange::SplitText(c.text, c.limit);
     EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), c.pieces);
 }
 
@@ -49,7 +51,7 @@ TEST(TextSplitTest, PiecesJoinToTheText)
         for (int i = 0; i < line % 97; ++i) text += i % 3 ? kA : "x";
         text += "\r\n";
     }
-    const std::vector<std::string_view> pieces = qavlin::exchange::SplitText(text, 7127);
+    const std::vector<std::string_view> pieces = exchange::SplitText(text, 7127);
     std::string joined;
     for (std::string_view piece : pieces) {
         EXPECT_LE(piece.size(), 7127u);
