@@ -131,11 +131,11 @@ TEST(LargeIntGmp, NontrivialResiduesAroundZeroOneAndMinusOne)
     }
     const CLargeInt m = FromMpz(big);
     const CLargeInt marked = CLargeInt::Marked(1, kProductOverflowMarker);
-    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(-5), m));
-    EXPECT_FALSE(qavlin::IsNontrivialResidue(marked, m));
-    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(5), marked));
-    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(5), CLargeInt(0)));
-    EXPECT_FALSE(qavlin::IsNontrivialResidue(CLargeInt(5), CLargeInt(-7)));
+    const struct { CLargeInt x, m; } refused[] = {
+        {-5, m}, {marked, m}, {5, marked}, {5, 0}, {5, -7},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(qavlin::IsNontrivialResidue(c.x, c.m)) << c.x.GetText() << " mod " << c.m.GetText();
 }
 
 TEST(LargeIntGmp, ComparisonsAgainstGmp)
